@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Each kind of document has its own folder under the working directory.
+enum class DocumentKind { Program, Phase, Rabc, Historical, Config, PricePlan, Settings };
+
+namespace DocumentFolders {
+
+// "Program_Library", "Phase_Library", "RABC", "Statistics", "Configs", "Price Plans", "Settings".
+QString folderName(DocumentKind kind);
+// The kind's folder under the current working directory, in Qt's form ("/", no trailing separator).
+QString folderPath(DocumentKind kind);
+// A file in the kind's folder.
+QString filePath(DocumentKind kind, const QString &fileName);
+// The settings file, "Settings/settings.set" under the working directory.
+QString settingsFilePath();
+
+} // namespace DocumentFolders
