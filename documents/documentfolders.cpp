@@ -4,8 +4,7 @@
 
 namespace DocumentFolders {
 
-QString folderName(DocumentKind kind)
-{
+QString folderName(DocumentKind kind) {
     switch (kind) {
     case DocumentKind::Program:
         return QStringLiteral("Program_Library");
@@ -25,18 +24,15 @@ QString folderName(DocumentKind kind)
     return QString();
 }
 
-QString folderPath(DocumentKind kind)
-{
+QString folderPath(DocumentKind kind) {
     return QDir::cleanPath(QDir(QDir::currentPath()).filePath(folderName(kind)));
 }
 
-QString filePath(DocumentKind kind, const QString &fileName)
-{
+QString filePath(DocumentKind kind, const QString &fileName) {
     return QDir(folderPath(kind)).filePath(fileName);
 }
 
-QString settingsFilePath()
-{
+QString settingsFilePath() {
     return filePath(DocumentKind::Settings, QStringLiteral("settings.set"));
 }
 

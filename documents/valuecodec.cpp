@@ -9,69 +9,85 @@ namespace ValueCodec {
 
 namespace {
 
-QLocale systemNumbers()
-{
+QLocale systemNumbers() {
     QLocale locale;
     locale.setNumberOptions(QLocale::RejectGroupSeparator);
     return locale;
 }
 
-QLocale cNumbers()
-{
-    QLocale locale = QLocale::c();
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    return locale;
+// Plain decimal digits with an optional minus and no more than 9 digits: the form every file
+// writes, read without the cost of the general number parser.
+bool readPlainInt(const QChar *c, int size, int *value) {
+    int i = 0;
+    const bool negative = size > 0 && c[0] == QLatin1Char('-');
+    if (negative)
+        ++i;
+    if (i == size || size - i > 9)
+        return false;
+    int result = 0;
+    for (; i < size; ++i) {
+        const ushort u = c[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        result = result * 10 + (u - '0');
+    }
+    *value = negative ? -result : result;
+    return true;
 }
 
 } // namespace
 
-QString writeBool(bool value)
-{
+QString writeBool(bool value) {
     return value ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
 }
 
-bool readBool(const QString &text)
-{
+bool readBool(const QString &text) {
     return text.contains(QLatin1String("TRUE"));
 }
 
-QString writeInt(int value)
-{
+QString writeInt(int value) {
     return QString::number(value);
 }
 
-int readInt(const QString &text)
-{
+int readInt(const QString &text) {
+    // A text in the "C" form reads the same in every locale that reads it at all (a locale that
+    // takes "." for a group separator rejects it), so the cheap "C" parse can come first.
+    int value = 0;
+    if (readPlainInt(text.constData(), text.size(), &value))
+        return value;
     const QString trimmed = text.trimmed();
     bool ok = false;
-    int value = systemNumbers().toInt(trimmed, &ok);
+    value = trimmed.toInt(&ok);
     if (!ok)
-        value = cNumbers().toInt(trimmed, &ok);
+        value = systemNumbers().toInt(trimmed, &ok);
     return ok ? value : 0;
 }
 
-QString writeReal(double value)
-{
+int readInt(const QStringRef &text) {
+    int value = 0;
+    if (readPlainInt(text.unicode(), text.size(), &value))
+        return value;
+    return readInt(text.toString());
+}
+
+QString writeReal(double value) {
     return QString::number(value, 'g', 6);
 }
 
-double readReal(const QString &text)
-{
+double readReal(const QString &text) {
     const QString trimmed = text.trimmed();
     bool ok = false;
-    double value = systemNumbers().toDouble(trimmed, &ok);
+    double value = trimmed.toDouble(&ok); // the "C" form first, as for integers
     if (!ok)
-        value = cNumbers().toDouble(trimmed, &ok);
+        value = systemNumbers().toDouble(trimmed, &ok);
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
-QString writePrice(double value)
-{
+QString writePrice(double value) {
     return QString::number(value, 'f', 2);
 }
 
-int truncToInt(double value)
-{
+int truncToInt(double value) {
     if (std::isnan(value))
         return 0;
     if (value >= double(std::numeric_limits<int>::max()))
@@ -81,28 +97,23 @@ int truncToInt(double value)
     return int(value);
 }
 
-QString writeDate(const QDate &date)
-{
+QString writeDate(const QDate &date) {
     return date.isNull() ? QString() : date.toString(QLatin1String(dateFormat()));
 }
 
-QDate readDate(const QString &text)
-{
+QDate readDate(const QString &text) {
     return QDate::fromString(text, QLatin1String(dateFormat()));
 }
 
-QString writeTime(const QTime &time, const char *format)
-{
+QString writeTime(const QTime &time, const char *format) {
     return time.isNull() ? QString() : time.toString(QLatin1String(format));
 }
 
-QTime readTime(const QString &text, const char *format)
-{
+QTime readTime(const QString &text, const char *format) {
     return QTime::fromString(text, QLatin1String(format));
 }
 
-QString writeEnum(int value, Literals literals, const char *fallback)
-{
+QString writeEnum(int value, Literals literals, const char *fallback) {
     for (const Literal &literal : literals) {
         if (literal.value == value)
             return QString::fromLatin1(literal.text);
@@ -110,17 +121,20 @@ QString writeEnum(int value, Literals literals, const char *fallback)
     return QString::fromLatin1(fallback);
 }
 
-int readEnum(const QString &text, Literals readingOrder, int none)
-{
+int readEnum(const QString &text, Literals readingOrder, int none) {
+    return readEnum(QStringRef(&text), readingOrder, none);
+}
+
+int readEnum(const QStringRef &text, Literals readingOrder, int none) {
     for (const Literal &literal : readingOrder) {
-        if (text.contains(QLatin1String(literal.text)))
+        const QLatin1String word(literal.text);
+        if (word.size() <= text.size() && text.contains(word))
             return literal.value;
     }
     return none;
 }
 
-QString displayNameFromPath(const QString &path)
-{
+QString displayNameFromPath(const QString &path) {
     QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot >= 0)

@@ -17,6 +17,8 @@ bool readBool(const QString &text);
 QString writeInt(int value);
 // Blanks around the digits are ignored; anything else that is not an integer gives 0.
 int readInt(const QString &text);
+// The same for a text still in the stream reader's buffer: plain digits are read without a copy.
+int readInt(const QStringRef &text);
 
 // Shortest form with 6 significant digits: 60 -> "60", 42.5 -> "42.5", 1234567 -> "1.23457e+06".
 QString writeReal(double value);
@@ -29,9 +31,15 @@ QString writePrice(double value);
 // Truncates toward zero, clamped to the int range (nan gives 0).
 int truncToInt(double value);
 
-inline const char *dateFormat() { return "yyyy/MM/dd"; }
-inline const char *timeFormat() { return "hh:mm:ss"; }
-inline const char *shortTimeFormat() { return "hh:mm"; }
+inline const char *dateFormat() {
+    return "yyyy/MM/dd";
+}
+inline const char *timeFormat() {
+    return "hh:mm:ss";
+}
+inline const char *shortTimeFormat() {
+    return "hh:mm";
+}
 
 // Null dates and times are written as an empty text; text that does not match reads as null.
 QString writeDate(const QDate &date);
@@ -50,6 +58,7 @@ using Literals = std::initializer_list<Literal>;
 QString writeEnum(int value, Literals literals, const char *fallback);
 // The first literal (in table order) that the text contains gives the value; none gives `none`.
 int readEnum(const QString &text, Literals readingOrder, int none = 0);
+int readEnum(const QStringRef &text, Literals readingOrder, int none = 0);
 
 // A program's or library phase's name from its file path: the file name without folder and
 // extension, "@" shown as the degree sign and "_" as a blank.

@@ -7,8 +7,7 @@
 
 namespace XmlFile {
 
-bool save(const QString &path, const std::function<void(QXmlStreamWriter &)> &writeBody)
-{
+bool save(const QString &path, const std::function<void(QXmlStreamWriter &)> &writeBody) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -34,15 +33,25 @@ bool save(const QString &path, const std::function<void(QXmlStreamWriter &)> &wr
 }
 
 Input::Input(const QString &path)
-    : m_file(path)
-{
-    m_open = m_file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (m_open)
+    : m_file(path) {
+    // Not in text mode: the parser normalises line ends itself, and text mode would also drop
+    // the 0x0D bytes inside UTF-16 characters.
+    m_open = m_file.open(QIODevice::ReadOnly);
+    if (!m_open)
+        return;
+    // An ordinary file of ordinary size is parsed from memory in one piece, which saves the
+    // reads in small blocks; anything else (huge, a device) is streamed, so that memory stays
+    // bounded by what the parser itself keeps.
+    const qint64 wholeReadLimit = 16 * 1024 * 1024;
+    if (!m_file.isSequential() && m_file.size() <= wholeReadLimit) {
+        m_reader.addData(m_file.readAll());
+        m_file.close();
+    } else {
         m_reader.setDevice(&m_file);
+    }
 }
 
-bool Input::next()
-{
+bool Input::next() {
     if (m_held)
         m_held = false;
     else
@@ -50,24 +59,28 @@ bool Input::next()
     return !m_reader.atEnd() && !m_reader.hasError();
 }
 
-QString Input::elementText()
-{
+QString Input::elementText() {
     QString text;
-    while (m_reader.readNext() == QXmlStreamReader::Characters)
-        text += m_reader.text();
+    while (m_reader.readNext() == QXmlStreamReader::Characters) {
+        const QStringRef piece = m_reader.text();
+        // Mostly the only piece: copied at its size. (QStringRef::toString() would share the
+        // reader's own buffer, which then copies itself on the next token.)
+        if (text.isEmpty())
+            text = QString(piece.unicode(), piece.size());
+        else
+            text += piece;
+    }
     if (!m_reader.isEndElement())
         m_held = true;
     return text;
 }
 
-void diagnostic(const char *line)
-{
+void diagnostic(const char *line) {
     std::fputs(line, stdout);
     std::fflush(stdout);
 }
 
-void diagnosticFileName(const QString &path)
-{
+void diagnosticFileName(const QString &path) {
     std::printf("FileName: %s\n", path.toLatin1().constData());
     std::fflush(stdout);
 }

@@ -34,8 +34,7 @@ private slots:
     void unopenedInputEndsInError();
 };
 
-void TestValueCodec::readBool_data()
-{
+void TestValueCodec::readBool_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("value");
     QTest::newRow("TRUE") << "TRUE" << true;
@@ -46,15 +45,13 @@ void TestValueCodec::readBool_data()
     QTest::newRow("contained") << "xxTRUEyy" << true;
 }
 
-void TestValueCodec::readBool()
-{
+void TestValueCodec::readBool() {
     QFETCH(QString, text);
     QFETCH(bool, value);
     QCOMPARE(ValueCodec::readBool(text), value);
 }
 
-void TestValueCodec::readInt_data()
-{
+void TestValueCodec::readInt_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
     QTest::newRow("plain") << "42" << 42;
@@ -67,15 +64,13 @@ void TestValueCodec::readInt_data()
     QTest::newRow("overflow") << "99999999999" << 0;
 }
 
-void TestValueCodec::readInt()
-{
+void TestValueCodec::readInt() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(ValueCodec::readInt(text), value);
 }
 
-void TestValueCodec::writeNumbers_data()
-{
+void TestValueCodec::writeNumbers_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");
     QTest::newRow("int") << writeInt(-15) << "-15";
@@ -89,15 +84,13 @@ void TestValueCodec::writeNumbers_data()
     QTest::newRow("bool false") << writeBool(false) << "FALSE";
 }
 
-void TestValueCodec::writeNumbers()
-{
+void TestValueCodec::writeNumbers() {
     QFETCH(QString, written);
     QFETCH(QString, expected);
     QCOMPARE(written, expected);
 }
 
-void TestValueCodec::readReal_data()
-{
+void TestValueCodec::readReal_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
     QTest::newRow("point") << "42.5" << 42.5;
@@ -110,15 +103,13 @@ void TestValueCodec::readReal_data()
     QTest::newRow("nan") << "nan" << 0.0;
 }
 
-void TestValueCodec::readReal()
-{
+void TestValueCodec::readReal() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(ValueCodec::readReal(text), value);
 }
 
-void TestValueCodec::truncation_data()
-{
+void TestValueCodec::truncation_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("expected");
     QTest::newRow("down") << 59.9 << 59;
@@ -128,15 +119,13 @@ void TestValueCodec::truncation_data()
     QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0;
 }
 
-void TestValueCodec::truncation()
-{
+void TestValueCodec::truncation() {
     QFETCH(double, value);
     QFETCH(int, expected);
     QCOMPARE(truncToInt(value), expected);
 }
 
-void TestValueCodec::datesAndTimes()
-{
+void TestValueCodec::datesAndTimes() {
     QCOMPARE(writeDate(QDate(2016, 2, 3)), QStringLiteral("2016/02/03"));
     QCOMPARE(writeDate(QDate()), QString());
     QCOMPARE(readDate("2016/02/03"), QDate(2016, 2, 3));
@@ -148,8 +137,7 @@ void TestValueCodec::datesAndTimes()
     QCOMPARE(writeTime(QTime()), QString());
 }
 
-void TestValueCodec::enums()
-{
+void TestValueCodec::enums() {
     const Literals written = {{1, "PRE-WASHING"}, {2, "WASHING"}};
     QCOMPARE(writeEnum(2, written, "NOT-EXIST"), QStringLiteral("WASHING"));
     QCOMPARE(writeEnum(9, written, "NOT-EXIST"), QStringLiteral("NOT-EXIST"));
@@ -159,36 +147,36 @@ void TestValueCodec::enums()
     QCOMPARE(readEnum("", written, -1), -1);
 }
 
-void TestValueCodec::displayName_data()
-{
+void TestValueCodec::displayName_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("name");
-    QTest::newRow("folder and extension") << "/w/Phase_Library/Rinse_40@.phs"
-                                          << QStringLiteral("Rinse 40\u00B0");
-    QTest::newRow("bare") << "Cotton_60" << "Cotton 60";
-    QTest::newRow("two dots") << "/a/b.c.prg" << "b.c";
+    QTest::newRow("folder and extension")
+        << "/w/Phase_Library/Rinse_40@.phs" << QStringLiteral("Rinse 40\u00B0");
+    QTest::newRow("bare") << "Cotton_60"
+                          << "Cotton 60";
+    QTest::newRow("two dots") << "/a/b.c.prg"
+                              << "b.c";
     QTest::newRow("two degrees") << "/a/x@y@.prg" << QStringLiteral("x\u00B0y\u00B0");
-    QTest::newRow("backslash is no separator") << "C:\\dir\\a_b.prg" << "C:\\dir\\a b";
-    QTest::newRow("dot in folder only") << "/a.b/name" << "name";
+    QTest::newRow("backslash is no separator") << "C:\\dir\\a_b.prg"
+                                               << "C:\\dir\\a b";
+    QTest::newRow("dot in folder only") << "/a.b/name"
+                                        << "name";
 }
 
-void TestValueCodec::displayName()
-{
+void TestValueCodec::displayName() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(displayNameFromPath(path), name);
 }
 
-void TestValueCodec::folders()
-{
+void TestValueCodec::folders() {
     const QString cwd = QDir::currentPath();
     QCOMPARE(DocumentFolders::folderPath(DocumentKind::PricePlan), cwd + "/Price Plans");
     QCOMPARE(DocumentFolders::folderPath(DocumentKind::Phase), cwd + "/Phase_Library");
     QCOMPARE(DocumentFolders::settingsFilePath(), cwd + "/Settings/settings.set");
 }
 
-void TestValueCodec::saveReplacesWholeFile()
-{
+void TestValueCodec::saveReplacesWholeFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("doc.xml");
     QVERIFY(XmlFile::save(path, [](QXmlStreamWriter &w) {
@@ -199,11 +187,12 @@ void TestValueCodec::saveReplacesWholeFile()
     }));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-                                        "<root a=\"x&quot;&lt;&#10;\">\r\n"
-                                        "    <t>1 &amp; 2</t>\r\n"
-                                        "    <e/>\r\n"
-                                        "</root>\r\n"));
+    QCOMPARE(file.readAll(),
+             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                        "<root a=\"x&quot;&lt;&#10;\">\r\n"
+                        "    <t>1 &amp; 2</t>\r\n"
+                        "    <e/>\r\n"
+                        "</root>\r\n"));
     file.close();
 
     // A folder that does not exist: nothing is created.
@@ -211,8 +200,7 @@ void TestValueCodec::saveReplacesWholeFile()
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 
-void TestValueCodec::unopenedInputEndsInError()
-{
+void TestValueCodec::unopenedInputEndsInError() {
     XmlFile::Input input("/nonexistent/file.xml");
     QVERIFY(!input.isOpen());
     while (input.next()) { }

@@ -1,0 +1,41 @@
+#include "phaselibrary.h"
+
+#include "filemanager.h"
+#include "phase.h"
+
+#include <QDir>
+
+#include <algorithm>
+#include <utility>
+
+PhaseLibrary::~PhaseLibrary() {
+    deleteAllPhases();
+}
+
+void PhaseLibrary::deleteAllPhases() {
+    const QList<Phase *> phases = std::exchange(m_phases, {});
+    qDeleteAll(phases); // each phase deletes its dosages
+}
+
+void PhaseLibrary::reload(const FileManager *fileManager) {
+    deleteAllPhases();
+    if (m_directory.isEmpty())
+        return;
+
+    const QString folder = QDir::cleanPath(m_directory);
+    // Without QDir::System and QDir::Hidden: no device, pipe or socket (a pipe would block the
+    // read), no hidden file. Name filters ignore case unless told otherwise.
+    const QDir dir(folder, QStringLiteral("*.phs"), QDir::NoSort, QDir::Files);
+    QStringList names = dir.entryList();
+
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = QString::compare(a.toLower(), b.toLower(), Qt::CaseSensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+
+    const FileManager defaultManager;
+    const FileManager *manager = fileManager ? fileManager : &defaultManager;
+    m_phases.reserve(names.size());
+    for (const QString &name : qAsConst(names))
+        m_phases.append(manager->readPhase(dir.filePath(name)));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class FileManager;
+class Phase;
+
+// The phases of the phase folder, read in one pass.
+//
+// The library owns its phases: reload() and the destructor delete those it holds, with their
+// dosages. The library is not copyable: a copy would share the phases.
+class PhaseLibrary
+{
+public:
+    PhaseLibrary() = default;
+    ~PhaseLibrary();
+    PhaseLibrary(const PhaseLibrary &) = delete;
+    PhaseLibrary &operator=(const PhaseLibrary &) = delete;
+
+    // A copy of the list; the phases in it are the library's own.
+    QList<Phase *> phases() const { return m_phases; }
+    // Phases left out of the new list are not deleted: the caller deletes what it removed.
+    void setPhases(const QList<Phase *> &phases) { m_phases = phases; }
+
+    // The window's library reads DocumentFolders::folderPath(DocumentKind::Phase).
+    QString directory() const { return m_directory; }
+    void setDirectory(const QString &directory) { m_directory = directory; }
+
+    // Replaces the phases by one phase for each "*.phs" file of the directory (any case of the
+    // extension; plain, visible files only), in the order of their lower-case names. A file that
+    // cannot be read still gives its entry: a default phase with an empty path. A missing folder
+    // gives no phases.
+    void reload(const FileManager *fileManager);
+
+private:
+    void deleteAllPhases();
+
+    QList<Phase *> m_phases;
+    QString m_directory;
+};

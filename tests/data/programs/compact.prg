@@ -1,0 +1,1 @@
+<?xml version="1.0" encoding="UTF-8"?><program name="c" temperature="40" id="2" price="1.50" program_type="Standard" favorite="0" comments=""><phase><phase_name>First</phase_name><phase_type>PRE-WASHING</phase_type><temperature>40</temperature></phase><phase><phase_name>Second</phase_name><phase_type>SPIN</phase_type><speed_spin>MAXIMUM</speed_spin></phase></program>
