@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     qt5-style-plugins libqcustomplot-dev
-    fonts-roboto-unhinted
+    fonts-roboto-unhinted fonts-noto-core fonts-noto-cjk
     poppler-utils
 )
 if [ "${1:-}" = "--tests" ]; then
