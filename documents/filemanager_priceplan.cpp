@@ -31,6 +31,9 @@ void readPlan(XmlFile::Input &input, PricePlan *plan) {
 
     ElementScope body(input);
     while (body.next()) {
+        // The body ends at the first end tag of a Plan, also that of a Plan nested inside it.
+        if (reader.isEndElement() && reader.name() == QLatin1String("Plan"))
+            break;
         if (!reader.isStartElement())
             continue;
         const QStringRef name = reader.name();

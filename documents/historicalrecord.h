@@ -60,15 +60,15 @@ private:
     static void replaceBlock(HistoricalCounters *&held, HistoricalCounters *block,
                              const HistoricalCounters *other);
 
-    QString m_comments;
-    QString m_serialNumber;
-    QString m_washingMachineModel;
+    QString m_comments = QStringLiteral("");
+    QString m_serialNumber = QStringLiteral("");
+    QString m_washingMachineModel = QStringLiteral("");
     bool m_selfService = false;
     int m_warmingType = 0;
     QList<HistoricalError *> m_errors;
     HistoricalCounters *m_total;
     HistoricalCounters *m_partial;
-    QString m_path;
+    QString m_path = QStringLiteral("");
     QDate m_date;
     QTime m_time;
     // Statistics that name no mode are shown and written as OPL.

@@ -198,7 +198,7 @@ public:
     void packVisibility();
 
 private:
-    QString m_comments;
+    QString m_comments = QStringLiteral("");
     int m_mode = 0;
     int m_warmingType = 0;
     int m_language = 0;
@@ -237,7 +237,7 @@ private:
     bool m_exhibitionMode = false;
     int m_washingMachineModel = 0;
     int m_id = 0;
-    QString m_displayText;
+    QString m_displayText = QStringLiteral("");
     int m_fillErrorTime = 0;
     int m_drainErrorTime = 0;
     int m_nominalWeight = 0;
@@ -247,18 +247,18 @@ private:
     int m_auxiliaryWaterRecoverySystem = 0;
     bool m_auxiliaryWeightSystem = false;
     bool m_drainValveNormallyOpen = false;
-    QString m_configPwd;
+    QString m_configPwd = QStringLiteral("");
     bool m_configPwdEnable = false;
     bool m_programExecution = false;
     bool m_autoOff = false;
     bool m_energySave = false;
     int m_trademark = 0;
     bool m_continuousMode = false;
-    QString m_serialNumber;
-    QString m_path;
+    QString m_serialNumber = QStringLiteral("");
+    QString m_path = QStringLiteral("");
     bool m_ignoreMaxLevelError = false;
     bool m_startDateFlag = false;
-    QString m_startDate;
+    QString m_startDate = QStringLiteral("");
     bool m_auxiliaryBrakeSystem = false;
     int m_steamReductionPercentage = 0;
 

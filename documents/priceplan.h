@@ -46,6 +46,6 @@ private:
     QList<int> m_programs;
     bool m_absolutePrice = false;
     double m_price = 0.0;
-    QString m_comments;
-    QString m_path;
+    QString m_comments = QStringLiteral("");
+    QString m_path = QStringLiteral("");
 };

@@ -45,16 +45,16 @@ public:
     void deleteAllEntries();
 
 private:
-    QString m_comments;
-    QString m_serialNumber;
-    QString m_washingMachineModel;
+    QString m_comments = QStringLiteral("");
+    QString m_serialNumber = QStringLiteral("");
+    QString m_washingMachineModel = QStringLiteral("");
     int m_warmingType = 0;
     QDate m_date;
     QTime m_startTime;
-    QString m_programName;
+    QString m_programName = QStringLiteral("");
     int m_weight = 0;
     QList<RabcEntry *> m_entries;
-    QString m_path;
+    QString m_path = QStringLiteral("");
     // A record that names no mode is shown and written as OPL.
     int m_mode = 1;
 };

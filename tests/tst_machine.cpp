@@ -109,7 +109,9 @@ QString TestMachine::tempFile(const QString &name, const QByteArray &bytes) {
 
 void TestMachine::configNewObjectWritesDefaults() {
     MachineConfig config;
-    QVERIFY(config.path().isEmpty());
+    for (const QString &text : {config.comments(), config.displayText(), config.configPwd(),
+                                config.serialNumber(), config.path(), config.startDate()})
+        QVERIFY(text.isEmpty() && !text.isNull());
     QCOMPARE(config.mode(), 0);
     QCOMPARE(config.warmingType(), 0);
     QCOMPARE(config.trademark(), 0);
@@ -495,7 +497,8 @@ void TestMachine::planNewObject() {
     QVERIFY(plan.daysOfWeek().isEmpty() && plan.programs().isEmpty());
     QCOMPARE(plan.absolutePrice(), false);
     QCOMPARE(plan.price(), 0.0);
-    QVERIFY(plan.comments().isEmpty() && plan.path().isEmpty());
+    QVERIFY(plan.comments().isEmpty() && !plan.comments().isNull());
+    QVERIFY(plan.path().isEmpty() && !plan.path().isNull());
 
     PricePlan copy;
     QList<int> days = copy.daysOfWeek();
@@ -657,6 +660,16 @@ void TestMachine::planNestedScan() {
     plan.reset(m_files.readPricePlan(compact));
     QCOMPARE(plan->iniDate(), QDate(2020, 1, 2));
     QCOMPARE(plan->daysOfWeek(), QList<int>({1}));
+
+    // The first end tag of a Plan ends the body, also that of a Plan nested inside it.
+    const QString inner = tempFile("inner.plan",
+                                   "<Plan><Price>2</Price><Plan/><Price>4</Price>"
+                                   "<DaysOfWeek><Day>3</Day></DaysOfWeek></Plan>");
+    complete = false;
+    plan.reset(m_files.readPricePlan(inner, &complete));
+    QVERIFY(complete);
+    QCOMPARE(plan->price(), 2.0);
+    QVERIFY(plan->daysOfWeek().isEmpty());
 }
 
 void TestMachine::planCutOff() {

@@ -144,8 +144,11 @@ void TestRecords::rabcNewRecord() {
     QCOMPARE(record.weight(), 0);
     QVERIFY(record.date().isNull());
     QVERIFY(record.startTime().isNull());
-    QVERIFY(record.path().isEmpty());
     QVERIFY(record.entries().isEmpty());
+    // Empty texts, not null ones.
+    for (const QString &text : {record.comments(), record.serialNumber(),
+                                record.washingMachineModel(), record.programName(), record.path()})
+        QVERIFY(text.isEmpty() && !text.isNull());
 
     const RabcEntry entry;
     QCOMPARE(entry.level(), 0);
@@ -451,7 +454,9 @@ void TestRecords::historicalNewRecord() {
     QCOMPARE(record.selfService(), false);
     QCOMPARE(record.warmingType(), 0);
     QCOMPARE(record.mode(), 1);
-    QVERIFY(record.path().isEmpty());
+    for (const QString &text :
+         {record.comments(), record.serialNumber(), record.washingMachineModel(), record.path()})
+        QVERIFY(text.isEmpty() && !text.isNull());
     QVERIFY(record.swVersion().isNull());
     QVERIFY(record.date().isNull() && record.startDate().isNull() && record.time().isNull());
 
