@@ -863,6 +863,21 @@ void TestMainWindow::currencyTable() {
     QCOMPARE(codes.size(), CurrencyTable::count);
     QCOMPARE(cells.size(), CurrencyTable::count);
 
+    // Coin values run in contiguous index ranges; every row, not only the ends of each range.
+    const struct
+    {
+        int last;
+        double coin;
+    } coinRanges[] = {{0, 1},  {2, 0.05}, {10, 0.1}, {22, 0.25}, {33, 0.5},
+                      {54, 1}, {60, 5},   {67, 10},  {71, 50},   {77, 100}};
+    int first = 0;
+    for (const auto &range : coinRanges) {
+        for (int index = first; index <= range.last; ++index)
+            QCOMPARE(CurrencyTable::coinValue(index).value_or(-1), range.coin);
+        first = range.last + 1;
+    }
+    QCOMPARE(first, CurrencyTable::count);
+
     QCOMPARE(CurrencyTable::symbol(CurrencyTable::indexOfCode("irr")), QString());
     for (const char *code : {"omr", "sar", "qar"})
         QCOMPARE(CurrencyTable::symbol(CurrencyTable::indexOfCode(code)).size(), 6);
