@@ -865,15 +865,15 @@
     </message>
     <message>
         <source>Language Settings</source>
-        <translation>Spracheinstellungen</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Temperature Settings</source>
-        <translation>Temperatureinstellungen</translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Currency Settings</source>
-        <translation>Währungseinstellungen</translation>
+        <translation>Währung</translation>
     </message>
     <message>
         <source>No</source>

@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Save Program</source>
-        <translation>Enregistrer le programme</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Print Program</source>
-        <translation>Imprimer le programme</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Comments</source>
@@ -405,11 +405,11 @@
     </message>
     <message>
         <source>Print Graph</source>
-        <translation>Imprimer le graphique</translation>
+        <translation>Imprimer graphique</translation>
     </message>
     <message>
         <source>Print Table</source>
-        <translation>Imprimer le tableau</translation>
+        <translation>Imprimer tableau</translation>
     </message>
     <message>
         <source>Warming Type</source>
@@ -865,15 +865,15 @@
     </message>
     <message>
         <source>Language Settings</source>
-        <translation>Paramètres de langue</translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Temperature Settings</source>
-        <translation>Paramètres de température</translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Currency Settings</source>
-        <translation>Paramètres de devise</translation>
+        <translation>Devise</translation>
     </message>
     <message>
         <source>No</source>

@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Warming Type</source>
-        <translation>Tipo di riscaldamento</translation>
+        <translation>Riscaldamento</translation>
     </message>
     <message>
         <source>Date</source>
@@ -865,15 +865,15 @@
     </message>
     <message>
         <source>Language Settings</source>
-        <translation>Impostazioni lingua</translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Temperature Settings</source>
-        <translation>Impostazioni temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Currency Settings</source>
-        <translation>Impostazioni valuta</translation>
+        <translation>Valuta</translation>
     </message>
     <message>
         <source>No</source>

@@ -865,15 +865,15 @@
     </message>
     <message>
         <source>Language Settings</source>
-        <translation>Definições de idioma</translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Temperature Settings</source>
-        <translation>Definições de temperatura</translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Currency Settings</source>
-        <translation>Definições de moeda</translation>
+        <translation>Moeda</translation>
     </message>
     <message>
         <source>No</source>

@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>Save Program</source>
-        <translation>Сохранить программу</translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -865,15 +865,15 @@
     </message>
     <message>
         <source>Language Settings</source>
-        <translation>Настройки языка</translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Temperature Settings</source>
-        <translation>Настройки температуры</translation>
+        <translation>Температура</translation>
     </message>
     <message>
         <source>Currency Settings</source>
-        <translation>Настройки валюты</translation>
+        <translation>Валюта</translation>
     </message>
     <message>
         <source>No</source>

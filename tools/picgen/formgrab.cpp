@@ -1,7 +1,8 @@
 // Builds the window's form offscreen with the generated pictures and saves one PNG per tab,
 // panel, Config page, pop-up and settings page, with the backgrounds the window gives each
-// of them, to check that field boxes lie under their controls. Not run by the build.
-//   velmora_form_grab <output folder>
+// of them, to check that field boxes lie under their controls, and, given a catalogue name
+// such as velmora_de, that the translated texts fit their controls. Not run by the build.
+//   velmora_form_grab <output folder> [catalogue]
 #include "mainwindowform.h"
 #include "velmoraresources.h"
 
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QTranslator>
 #include <functional>
 
 namespace {
@@ -39,14 +41,25 @@ void hideAll(const QList<QWidget *> &widgets) {
 int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     if (argc < 2) {
-        QTextStream(stderr) << "usage: velmora_form_grab <output folder>\n";
+        QTextStream(stderr) << "usage: velmora_form_grab <output folder> [catalogue]\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("."));
 
-    // The look the window sets up: Plastique, Roboto Black 8, a transparent palette.
     Velmora::initResources();
+    // Installed before the form is built: setupUi sets the texts in the installed language.
+    QTranslator translator;
+    if (argc > 2) {
+        const QString catalogue = QString::fromLocal8Bit(argv[2]);
+        if (!translator.load(catalogue, QStringLiteral(":/Languages"))) {
+            QTextStream(stderr) << "no catalogue " << catalogue << " in :/Languages\n";
+            return 2;
+        }
+        QApplication::installTranslator(&translator);
+    }
+
+    // The look the window sets up: Plastique, Roboto Black 8, a transparent palette.
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Plastique")))
         QApplication::setStyle(style);
     const QString fonts = QStringLiteral(":/General/00_General/Roboto_Font/");
