@@ -201,10 +201,7 @@ const ConfigElement *element(const QStringRef &name) {
 MachineConfig *FileManager::readConfig(const QString &path, bool *complete) const {
     auto *config = new MachineConfig;
     XmlFile::Input input(path);
-    if (input.isOpen())
-        config->setPath(path);
-    else
-        XmlFile::diagnostic("Error opening Config file\n");
+    XmlFile::takePath(input, path, config, "Error opening Config file\n");
 
     QXmlStreamReader &reader = input.reader();
     while (input.next()) {

@@ -114,10 +114,7 @@ void writeBlock(QXmlStreamWriter &w, const QString &name, const HistoricalCounte
 HistoricalRecord *FileManager::readHistorical(const QString &path, bool *complete) const {
     auto *record = new HistoricalRecord;
     XmlFile::Input input(path);
-    if (input.isOpen())
-        record->setPath(path);
-    else
-        XmlFile::diagnostic("Error opening historical file\n");
+    XmlFile::takePath(input, path, record, "Error opening historical file\n");
 
     QXmlStreamReader &reader = input.reader();
     while (input.next()) {

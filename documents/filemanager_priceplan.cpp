@@ -69,10 +69,7 @@ void writeList(QXmlStreamWriter &w, const QString &name, const QString &item,
 PricePlan *FileManager::readPricePlan(const QString &path, bool *complete) const {
     auto *plan = new PricePlan;
     XmlFile::Input input(path);
-    if (input.isOpen())
-        plan->setPath(path);
-    else
-        XmlFile::diagnostic("Error opening Price plan file\n");
+    XmlFile::takePath(input, path, plan, "Error opening Price plan file\n");
 
     QXmlStreamReader &reader = input.reader();
     while (input.next()) {

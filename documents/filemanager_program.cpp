@@ -250,10 +250,7 @@ Program *FileManager::readProgram(const QString &path, bool *complete) const {
     const QString name = displayNameFromPath(path);
     auto program = std::make_unique<Program>();
     XmlFile::Input input(path);
-    if (input.isOpen())
-        program->setPath(path);
-    else
-        XmlFile::diagnostic("Error reading\n");
+    XmlFile::takePath(input, path, program.get(), "Error reading\n");
 
     const PhaseFormat inProgram;
     QXmlStreamReader &reader = input.reader();
@@ -317,10 +314,7 @@ Phase *FileManager::readPhase(const QString &path, bool *complete) const {
 
     auto phase = std::make_unique<Phase>();
     XmlFile::Input input(path);
-    if (input.isOpen())
-        phase->setPath(path);
-    else
-        XmlFile::diagnostic("Error reading\n");
+    XmlFile::takePath(input, path, phase.get(), "Error reading\n");
 
     QXmlStreamReader &reader = input.reader();
     while (input.next()) {

@@ -79,10 +79,7 @@ void readEntries(XmlFile::Input &input, RabcRecord *record) {
 RabcRecord *FileManager::readRabc(const QString &path, bool *complete) const {
     auto *record = new RabcRecord;
     XmlFile::Input input(path);
-    if (input.isOpen())
-        record->setPath(path);
-    else
-        XmlFile::diagnostic("Error opening RABC file\n");
+    XmlFile::takePath(input, path, record, "Error opening RABC file\n");
 
     QXmlStreamReader &reader = input.reader();
     while (input.next()) {

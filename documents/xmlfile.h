@@ -43,6 +43,17 @@ private:
 
 // Writes a diagnostic line to standard output, as it stands.
 void diagnostic(const char *line);
+
+// Every reader's start: the document takes the path when its file opened, otherwise the kind's
+// open-failure line is printed and the path stays as constructed.
+template<typename Document>
+void takePath(const Input &input, const QString &path, Document *document,
+              const char *openFailureLine) {
+    if (input.isOpen())
+        document->setPath(path);
+    else
+        diagnostic(openFailureLine);
+}
 // "FileName: %s\n" with characters outside Latin-1 shown as "?".
 void diagnosticFileName(const QString &path);
 
