@@ -82,6 +82,20 @@ private slots:
     void applySettingsCurrency();
     void paintSettingsButtons();
 
+    // Programs tab.
+
+    // Phases tab.
+
+    // Phase editing, on both phase tabs.
+
+    // R.A.B.C. tab.
+
+    // Historical tab.
+
+    // Config tab.
+
+    // Price Plan tab.
+
 private:
     // Filling controls from a document is not an edit: every fill holds a FillGuard, and every
     // change handler returns at once while filling() is true.
@@ -102,6 +116,9 @@ private:
     bool filling() const { return fillDepth > 0; }
 
     bool askYesNoQuestion(const QString &title, const QString &text);
+    // The warnings every tab gives when a file could not be written, or read in full.
+    void warnSaveFailed();
+    void warnFileNotRead();
 
     // Phase library: writes every phase, asking a file name for each new one. False when a
     // phase stayed unsaved (a cancelled dialog or a failed write).
@@ -136,4 +153,5 @@ private:
     Dialogs *dialogs;
 
     friend class TestMainWindow;
+    friend class WindowTest;
 };

@@ -28,6 +28,14 @@ bool MainWindow::askYesNoQuestion(const QString &title, const QString &text) {
     return dialogs->question(this, title, text);
 }
 
+void MainWindow::warnSaveFailed() {
+    dialogs->warning(this, tr("Warning"), tr("The file could not be saved."));
+}
+
+void MainWindow::warnFileNotRead() {
+    dialogs->warning(this, tr("Warning"), tr("The file could not be read in full."));
+}
+
 double MainWindow::getTemp(int celsius) {
     if (settings->tempCelsius())
         return celsius;

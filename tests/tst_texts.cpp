@@ -26,6 +26,11 @@ const char *const slotKeyList[] = {
 #include "texts/slot_keys.inc"
 };
 
+const char *const unbuiltKeyList[] = {
+    "", // keeps the list valid when it is empty
+#include "texts/unbuilt_keys.inc"
+};
+
 QStringList keysOf(const char *const *list, int count) {
     QStringList keys;
     for (int i = 0; i < count; ++i)
@@ -260,13 +265,13 @@ void TestTexts::initTestCase() {
     }
 }
 
-// The transcribed key list: the form's 218 distinct texts and the window's 261, none in both,
+// The transcribed key list: the form's 218 distinct texts and the window's 263, none in both,
 // 152 of them with edge blanks, three with characters outside ASCII.
 void TestTexts::keyList() {
     QCOMPARE(formKeys().size(), 218);
-    QCOMPARE(slotKeys().size(), 261);
+    QCOMPARE(slotKeys().size(), 263);
     const QSet<QString> keys(allKeys().cbegin(), allKeys().cend());
-    QCOMPARE(keys.size(), 479);
+    QCOMPARE(keys.size(), 481);
 
     int edged = 0;
     QStringList nonAscii;
@@ -339,7 +344,7 @@ void TestTexts::compiledCatalogues() {
     QVERIFY2(edged.isEmpty(), qPrintable("edge blanks kept: " + describe(edged)));
 }
 
-// 267 keys read as themselves, 109 as themselves without edge blanks, 103 reworded.
+// 269 keys read as themselves, 109 as themselves without edge blanks, 103 reworded.
 void TestTexts::englishCatalogue() {
     const QTranslator *english = translators.value(QStringLiteral("en"));
     int identical = 0;
@@ -355,7 +360,7 @@ void TestTexts::englishCatalogue() {
         else
             ++trimmed;
     }
-    QCOMPARE(identical, 267);
+    QCOMPARE(identical, 269);
     QCOMPARE(trimmed, 109);
     QCOMPARE(reworded, 103);
     QCOMPARE(englishFor(QStringLiteral("Output dose 1: ")), QStringLiteral("Dose 1:"));
@@ -494,20 +499,28 @@ void TestTexts::lupdateReadsOnlyCatalogueKeys() {
     QVERIFY2(unexpected.isEmpty(), qPrintable("not catalogue keys: " + describe(unexpected)));
 }
 
-// Once every part of the window is there, the form and the sources translate all 479 keys.
+// The form and the sources translate all 481 keys, but for those of the parts of the window
+// still to be written, which texts/unbuilt_keys.inc lists; a part that is written takes its
+// keys off that list.
 void TestTexts::lupdateReadsAllKeys() {
     if (!QFile::exists(QStringLiteral(VELMORA_FORM_UI)))
         QSKIP("The merged form " VELMORA_FORM_UI " is not built yet (target velmora_window).");
-    if (windowSourceDirs().size() < 4)
-        QSKIP("The window's texts are checked once app/, programs/, records/ and machine/ exist.");
     const CatalogueSource extracted = lupdateFormAndSources();
     QVERIFY2(extracted.error.isEmpty(), qPrintable(extracted.error));
 
     QSet<QString> missing(allKeys().cbegin(), allKeys().cend());
     for (const SourceEntry &entry : extracted.entries)
         missing.remove(entry.source);
-    QVERIFY2(missing.isEmpty(),
-             qPrintable("keys that no source translates: " + describe(missing.values())));
+    QSet<QString> unbuilt;
+    for (const QString &key : keysOf(unbuiltKeyList + 1, int(std::size(unbuiltKeyList)) - 1))
+        unbuilt.insert(key);
+    QVERIFY2((unbuilt - QSet<QString>(allKeys().cbegin(), allKeys().cend())).isEmpty(),
+             "texts/unbuilt_keys.inc lists a text that is no catalogue key");
+    QVERIFY2((missing - unbuilt).isEmpty(),
+             qPrintable("keys that no source translates: " + describe((missing - unbuilt).values())));
+    QVERIFY2((unbuilt - missing).isEmpty(),
+             qPrintable("translated now, take them off texts/unbuilt_keys.inc: "
+                        + describe((unbuilt - missing).values())));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)

@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>Die Datei konnte nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Die Datei konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 </TS>

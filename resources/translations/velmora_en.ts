@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Warning</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>The file could not be read in full.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>The file could not be saved.</translation>
+    </message>
 </context>
 </TS>

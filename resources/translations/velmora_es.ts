@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Advertencia</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>No se ha podido leer el archivo completo.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>No se ha podido guardar el archivo.</translation>
+    </message>
 </context>
 </TS>

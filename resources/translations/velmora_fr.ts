@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Avertissement</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>Le fichier n&apos;a pas pu être lu en entier.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Le fichier n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 </TS>

@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Attenzione</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>Impossibile leggere il file per intero.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Impossibile salvare il file.</translation>
+    </message>
 </context>
 </TS>

@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>Não foi possível ler o ficheiro na íntegra.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Não foi possível guardar o ficheiro.</translation>
+    </message>
 </context>
 </TS>

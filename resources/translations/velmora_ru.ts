@@ -1979,5 +1979,13 @@ Working time total: </source>
         <source>Warning</source>
         <translation>Внимание</translation>
     </message>
+    <message>
+        <source>The file could not be read in full.</source>
+        <translation>Не удалось полностью прочитать файл.</translation>
+    </message>
+    <message>
+        <source>The file could not be saved.</source>
+        <translation>Не удалось сохранить файл.</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,118 @@
+// What the tests of every tab share: a fresh working folder for each test, the scripted
+// answerer, the real window built in that folder, and a look inside the window.
+#pragma once
+
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "scripteddialogs.h"
+
+#include <documentfolders.h>
+#include <filemanager.h>
+#include <historicalrecord.h>
+#include <machineconfig.h>
+#include <phaselibrary.h>
+#include <priceplan.h>
+#include <program.h>
+#include <rabcrecord.h>
+#include <settings.h>
+#include <velmoraresources.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The window's form, documents and private slots, which the tests read and call directly.
+class WindowTest
+{
+public:
+    static MainWindowForm &ui(MainWindow &window) { return *window.ui; }
+    static Program *program(MainWindow &window) { return window.program.get(); }
+    static RabcRecord *rabc(MainWindow &window) { return window.rabc.get(); }
+    static HistoricalRecord *historical(MainWindow &window) { return window.historical.get(); }
+    static MachineConfig *config(MainWindow &window) { return window.config.get(); }
+    static PricePlan *pricePlan(MainWindow &window) { return window.pricePlan.get(); }
+    static PhaseLibrary *phaseLibrary(MainWindow &window) { return window.phaseLibrary.get(); }
+    static Settings *settings(MainWindow &window) { return window.settings.get(); }
+    static bool filling(const MainWindow &window) { return window.filling(); }
+};
+
+// Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
+// tearDown(). Each test then runs in a folder of its own, which it leaves behind it.
+class WindowFixture
+{
+public:
+    static void start() {
+        Velmora::initResources();
+        // The tests close windows; that must not end anything.
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void setUp() {
+        startDirectory = QDir::currentPath();
+        temporary = std::make_unique<QTemporaryDir>();
+        QVERIFY(temporary->isValid());
+        work = temporary->filePath(QStringLiteral("work"));
+        QVERIFY(QDir().mkpath(work));
+        QVERIFY(QDir::setCurrent(work));
+        dialogs = ScriptedDialogs();
+    }
+
+    void tearDown() {
+        window.reset();
+        QVERIFY2(dialogs.allAnswered(), "a scripted answer was not asked for");
+        QDir::setCurrent(startDirectory);
+        temporary.reset();
+    }
+
+    // Writes the settings file that the next window reads at start.
+    static void writeSettings(bool celsius, int language, int currency) {
+        Settings stored;
+        stored.setTempCelsius(celsius);
+        stored.setLanguage(language);
+        stored.setCurrency(currency);
+        stored.setPath(DocumentFolders::settingsFilePath());
+        QDir().mkpath(DocumentFolders::folderPath(DocumentKind::Settings));
+        QVERIFY(FileManager().writeSettings(&stored));
+    }
+
+    MainWindow &makeWindow() {
+        window = std::make_unique<MainWindow>(nullptr, &dialogs);
+        return *window;
+    }
+    MainWindowForm &ui() { return WindowTest::ui(*window); }
+
+    // A file of the kind's folder in this test's working folder.
+    static QString documentPath(DocumentKind kind, const QString &fileName) {
+        QDir().mkpath(DocumentFolders::folderPath(kind));
+        return DocumentFolders::filePath(kind, fileName);
+    }
+
+    static QByteArray fileBytes(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The text of a printed PDF, page breaks as form feeds, through pdftotext.
+    static QString pdfText(const QString &pdf, bool layout = false) {
+        QProcess process;
+        QStringList arguments;
+        if (layout)
+            arguments << QStringLiteral("-layout");
+        arguments << pdf << QStringLiteral("-");
+        process.start(QStringLiteral("pdftotext"), arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    std::unique_ptr<QTemporaryDir> temporary;
+    // The working directory of the test: a fresh folder inside temporary.
+    QString work;
+    QString startDirectory;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<MainWindow> window;
+};
