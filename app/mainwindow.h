@@ -16,6 +16,7 @@ class PhaseLibrary;
 class PricePlan;
 class Program;
 class QPushButton;
+class QTextDocument;
 class QTranslator;
 class RabcRecord;
 class Settings;
@@ -80,9 +81,108 @@ private slots:
     // Settings.
     void applySettingsLanguage();
     void applySettingsCurrency();
+    void applySettingsTemp();
     void paintSettingsButtons();
+    void reset_settings_buttons_currency();
+    void on_buttonSettings_pressed();
+    void on_button_language_clicked();
+    void on_button_temperature_clicked();
+    void on_button_currency_clicked();
+    void on_button_language_toggled(bool);
+    void on_button_temperature_toggled(bool);
+    void on_button_currency_toggled(bool);
+    void on_settings_button_lang_esp_clicked();
+    void on_settings_button_lang_eng_clicked();
+    void on_settings_button_lang_fr_clicked();
+    void on_settings_button_lang_de_clicked();
+    void on_settings_button_lang_it_clicked();
+    void on_settings_button_lang_por_clicked();
+    void on_settings_button_lang_ru_clicked();
+    void on_settings_button_temp_c_clicked();
+    void on_settings_button_temp_f_clicked();
+    void on_settings_button_currency_tok_clicked();
+    void on_settings_button_currency_kwd_clicked();
+    void on_settings_button_currency_omr_clicked();
+    void on_settings_button_currency_azn_clicked();
+    void on_settings_button_currency_bgn_clicked();
+    void on_settings_button_currency_bhd_clicked();
+    void on_settings_button_currency_cny_clicked();
+    void on_settings_button_currency_fjd_clicked();
+    void on_settings_button_currency_myr_clicked();
+    void on_settings_button_currency_pab_clicked();
+    void on_settings_button_currency_sgd_clicked();
+    void on_settings_button_currency_ars_clicked();
+    void on_settings_button_currency_bmd_clicked();
+    void on_settings_button_currency_brl_clicked();
+    void on_settings_button_currency_cad_clicked();
+    void on_settings_button_currency_egp_clicked();
+    void on_settings_button_currency_etb_clicked();
+    void on_settings_button_currency_gtq_clicked();
+    void on_settings_button_currency_kyd_clicked();
+    void on_settings_button_currency_sar_clicked();
+    void on_settings_button_currency_svc_clicked();
+    void on_settings_button_currency_try_clicked();
+    void on_settings_button_currency_usd_clicked();
+    void on_settings_button_currency_aed_clicked();
+    void on_settings_button_currency_bob_clicked();
+    void on_settings_button_currency_eek_clicked();
+    void on_settings_button_currency_eur_clicked();
+    void on_settings_button_currency_gbp_clicked();
+    void on_settings_button_currency_gel_clicked();
+    void on_settings_button_currency_ghs_clicked();
+    void on_settings_button_currency_hrk_clicked();
+    void on_settings_button_currency_nzd_clicked();
+    void on_settings_button_currency_qar_clicked();
+    void on_settings_button_currency_uah_clicked();
+    void on_settings_button_currency_bam_clicked();
+    void on_settings_button_currency_bdt_clicked();
+    void on_settings_button_currency_chf_clicked();
+    void on_settings_button_currency_dop_clicked();
+    void on_settings_button_currency_hkd_clicked();
+    void on_settings_button_currency_ils_clicked();
+    void on_settings_button_currency_inr_clicked();
+    void on_settings_button_currency_lkr_clicked();
+    void on_settings_button_currency_mad_clicked();
+    void on_settings_button_currency_mkd_clicked();
+    void on_settings_button_currency_pen_clicked();
+    void on_settings_button_currency_php_clicked();
+    void on_settings_button_currency_pln_clicked();
+    void on_settings_button_currency_rub_clicked();
+    void on_settings_button_currency_sek_clicked();
+    void on_settings_button_currency_thb_clicked();
+    void on_settings_button_currency_tnd_clicked();
+    void on_settings_button_currency_uyu_clicked();
+    void on_settings_button_currency_rsd_clicked();
+    void on_settings_button_currency_zar_clicked();
+    void on_settings_button_currency_aud_clicked();
+    void on_settings_button_currency_czk_clicked();
+    void on_settings_button_currency_dkk_clicked();
+    void on_settings_button_currency_kes_clicked();
+    void on_settings_button_currency_mxn_clicked();
+    void on_settings_button_currency_nok_clicked();
+    void on_settings_button_currency_ron_clicked();
+    void on_settings_button_currency_dzd_clicked();
+    void on_settings_button_currency_gyd_clicked();
+    void on_settings_button_currency_huf_clicked();
+    void on_settings_button_currency_isk_clicked();
+    void on_settings_button_currency_kzt_clicked();
+    void on_settings_button_currency_twd_clicked();
+    void on_settings_button_currency_clp_clicked();
+    void on_settings_button_currency_crc_clicked();
+    void on_settings_button_currency_irr_clicked();
+    void on_settings_button_currency_pyg_clicked();
+    void on_settings_button_currency_xpf_clicked();
+    void on_settings_button_currency_cop_clicked();
+    void on_settings_button_currency_idr_clicked();
+    void on_settings_button_currency_jpy_clicked();
+    void on_settings_button_currency_krw_clicked();
+    void on_settings_button_currency_ugx_clicked();
+    void on_settings_button_currency_vef_clicked();
+    void on_button_settings_ok_clicked();
+    void on_button_settings_cancel_clicked();
 
     // Programs tab.
+    void on_buttonPrintProgram_clicked();
 
     // Phases tab.
 
@@ -132,8 +232,19 @@ private:
     void fixWindowSize();
     void setUpSpinBoxes();
 
+    // Settings panel.
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
+    void showSettingsPage(int page);
+    void selectSettingsLanguage(int index);
+    void selectSettingsTemperature(bool celsius);
+    void selectSettingsCurrency(QPushButton *button);
+    void closeSettingsPanel();
+    void restoreTabBackgrounds();
+
+    // Programs tab.
+    // The printed listing of the program in memory.
+    void writeProgramListing(QTextDocument *document);
 
     std::unique_ptr<MainWindowForm> ui;
     std::unique_ptr<Program> program;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +39,10 @@ public:
     static PhaseLibrary *phaseLibrary(MainWindow &window) { return window.phaseLibrary.get(); }
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
+    static WindowState &state(MainWindow &window) { return window.state; }
+    static void programListing(MainWindow &window, QTextDocument *document) {
+        window.writeProgramListing(document);
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
