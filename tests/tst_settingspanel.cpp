@@ -1,0 +1,561 @@
+#include "currencytable.h"
+#include "windowtest.h"
+
+#include <phase.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+const QString languageLook = QStringLiteral(
+    "QPushButton{background-image: url(:/Settings/07_Settings/Idioma/botonIdiomas_1.png);"
+    "color: #32ADA5;text-align: left;}");
+const QString languageSelectedLook = QStringLiteral(
+    "QPushButton{background-image: url(:/Settings/07_Settings/Idioma/botonIdiomas_2.png);"
+    "color: black;text-align: left;}");
+const QString temperatureLook = QStringLiteral(
+    "QPushButton{background-image: url(:/Settings/07_Settings/Idioma/botonIdiomas_1.png);"
+    "color: #32ADA5;text-align: center;}");
+const QString temperatureSelectedLook = QStringLiteral(
+    "QPushButton{background-image: url(:/Settings/07_Settings/Idioma/botonIdiomas_2.png);"
+    "color: black;text-align: center;}");
+const QString currencyLook = QStringLiteral(
+    "background-image: url(:/Config/05Config/06/botonConfig06_1.png);color: #32ADA5;");
+const QString currencySelectedLook = QStringLiteral(
+    "background-image: url(:/Config/05Config/06/botonConfig06_2.png);color: black;");
+
+const QString openLook
+    = QStringLiteral("background-image: url(:/Settings/07_Settings/botonSettings_2.png);");
+const QString closedLook
+    = QStringLiteral("background-image: url(:/Settings/07_Settings/botonSettings_1.png);");
+
+QString picture(const QString &path) {
+    return path.isEmpty() ? QString() : "background-image: url(:/" + path + ");";
+}
+
+const char *const languageNames[]
+    = {"settings_button_lang_esp", "settings_button_lang_eng", "settings_button_lang_fr",
+       "settings_button_lang_de",  "settings_button_lang_it",  "settings_button_lang_por",
+       "settings_button_lang_ru"};
+
+Phase *phaseOfType(int type) {
+    auto *phase = new Phase;
+    phase->setPhaseType(type);
+    phase->setTime(10);
+    phase->setTemperature(60);
+    phase->setLevel(1);
+    phase->setSpeedWashing(1);
+    return phase;
+}
+
+// Rows for a list, added without telling the tab: only the current row matters here.
+void fillRows(QListWidget *list, int count, int current) {
+    const QSignalBlocker blocker(list);
+    list->clear();
+    for (int row = 0; row < count; ++row)
+        list->addItem(QString::number(row));
+    list->setCurrentRow(current);
+}
+
+} // namespace
+
+class TestSettingsPanel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { WindowFixture::start(); }
+    void init() { fixture.setUp(); }
+    void cleanup() { fixture.tearDown(); }
+
+    void opening();
+    void secondPressChangesNothing();
+    void lastPageReopens_data();
+    void lastPageReopens();
+    void oneSelectionPerGroup_data();
+    void oneSelectionPerGroup();
+    void cancelDiscards();
+    void okWritesAndApplies_data();
+    void okWritesAndApplies();
+    void storedIndicesWithoutRow();
+    void failedWriteWarnsAndApplies();
+    void backgroundsAfterClosing_data();
+    void backgroundsAfterClosing();
+    void temperatureRedisplayIsNoEdit();
+    void currencyRedisplayIsNoEdit();
+
+private:
+    MainWindowForm &ui() { return fixture.ui(); }
+    QPushButton *button(const QString &name) {
+        auto *found = fixture.window->findChild<QPushButton *>(name);
+        if (!found)
+            qFatal("no button %s", qPrintable(name));
+        return found;
+    }
+    void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void open() { QTest::mouseClick(ui().buttonSettings, Qt::LeftButton); }
+    QList<QPushButton *> languageButtons() {
+        QList<QPushButton *> buttons;
+        for (const char *name : languageNames)
+            buttons.append(button(name));
+        return buttons;
+    }
+    QList<QPushButton *> currencyButtons() {
+        QList<QPushButton *> buttons;
+        for (int index = 0; index < CurrencyTable::count; ++index)
+            buttons.append(button("settings_button_currency_" + CurrencyTable::code(index)));
+        return buttons;
+    }
+    // The names of the checked buttons of a group; each must wear the look of its state.
+    QStringList checkedNames(const QList<QPushButton *> &group, const QString &look,
+                             const QString &selectedLook) {
+        QStringList names;
+        for (QPushButton *member : group) {
+            if (member->isChecked())
+                names.append(member->objectName());
+            // Until first chosen and let go, a button wears the form's own unselected look.
+            const QString sheet = member->styleSheet();
+            const bool lookFits = member->isChecked()
+                ? sheet == selectedLook
+                : sheet == look || (!sheet.contains("_2.png") && sheet.contains("_1.png"));
+            if (!lookFits)
+                names.append("wrong look: " + member->objectName());
+        }
+        return names;
+    }
+    // The checked buttons of the three groups, in the order language, temperature, currency.
+    QStringList choices() {
+        return checkedNames(languageButtons(), languageLook, languageSelectedLook)
+            + checkedNames({ui().settings_button_temp_c, ui().settings_button_temp_f},
+                           temperatureLook, temperatureSelectedLook)
+            + checkedNames(currencyButtons(), currencyLook, currencySelectedLook);
+    }
+    void verifyClosed() {
+        QVERIFY(!fixture.window->windowState().settingsPanelOpen);
+        QVERIFY(!ui().tabWidget->isHidden());
+        QVERIFY(ui().settings_frame->isHidden());
+        QVERIFY(!ui().settings_frame->isEnabled());
+        QCOMPARE(ui().buttonSettings->styleSheet(), closedLook);
+    }
+    void verifyPage(int page);
+
+    WindowFixture fixture;
+};
+
+void TestSettingsPanel::verifyPage(int page) {
+    const QList<QFrame *> frames
+        = {ui().frame_language, ui().frame_temperature, ui().frame_currency};
+    const QList<QPushButton *> buttons
+        = {ui().button_language, ui().button_temperature, ui().button_currency};
+    const QStringList pictures
+        = {"Settings/07_Settings/botonIdioma_1.png", "Settings/07_Settings/botonTemperatura_1.png",
+           "Settings/07_Settings/botonMoneda_1.png"};
+    const QStringList backgrounds = {"Settings/07_Settings/Idioma/fondoIdiomas.png",
+                                     "Settings/07_Settings/Temperatura/fondoTemperatura.png",
+                                     "Settings/07_Settings/Moneda/fondoMoneda.png"};
+    for (int index = 0; index < 3; ++index) {
+        QCOMPARE(frames[index]->isHidden(), index != page - 1);
+        QVERIFY(buttons[index]->isChecked());
+        QCOMPARE(buttons[index]->styleSheet(),
+                 picture(pictures[index])
+                     + (index == page - 1 ? QStringLiteral("color:#32ADA5;")
+                                          : QStringLiteral("color:gray;")));
+    }
+    QCOMPARE(ui().background_frame_2->styleSheet(), picture(backgrounds[page - 1]));
+}
+
+void TestSettingsPanel::opening() {
+    fixture.makeWindow();
+    open();
+
+    QVERIFY(fixture.window->windowState().settingsPanelOpen);
+    QVERIFY(ui().tabWidget->isHidden());
+    QVERIFY(!ui().settings_frame->isHidden());
+    QVERIFY(ui().settings_frame->isEnabled());
+    QCOMPARE(ui().background_frame->styleSheet(), QString());
+    QCOMPARE(ui().buttonSettings->styleSheet(), openLook);
+    verifyPage(1);
+    QCOMPARE(choices(),
+             (QStringList {"settings_button_lang_eng", "settings_button_temp_c",
+                           "settings_button_currency_gbp"}));
+}
+
+void TestSettingsPanel::secondPressChangesNothing() {
+    fixture.makeWindow();
+    open();
+    click("button_currency");
+    click("settings_button_currency_usd");
+    click("settings_button_lang_fr");
+    open();
+
+    verifyPage(3);
+    QCOMPARE(fixture.window->windowState().settingsPage, 3);
+    QCOMPARE(choices(),
+             (QStringList {"settings_button_lang_fr", "settings_button_temp_c",
+                           "settings_button_currency_usd"}));
+}
+
+void TestSettingsPanel::lastPageReopens_data() {
+    QTest::addColumn<QString>("pageButton");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("closeButton");
+
+    for (const char *close : {"button_settings_ok", "button_settings_cancel"}) {
+        QTest::addRow("language, %s", close) << "button_language" << 1 << close;
+        QTest::addRow("temperature, %s", close) << "button_temperature" << 2 << close;
+        QTest::addRow("currency, %s", close) << "button_currency" << 3 << close;
+    }
+}
+
+void TestSettingsPanel::lastPageReopens() {
+    QFETCH(QString, pageButton);
+    QFETCH(int, page);
+    QFETCH(QString, closeButton);
+
+    fixture.makeWindow();
+    open();
+    // Away from the page first, so that the click has to bring it back.
+    click(page == 2 ? "button_currency" : "button_temperature");
+    click(pageButton);
+    verifyPage(page);
+    click(closeButton);
+    verifyClosed();
+    QCOMPARE(fixture.window->windowState().settingsPage, page);
+
+    open();
+    verifyPage(page);
+}
+
+void TestSettingsPanel::oneSelectionPerGroup_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("chosen");
+
+    const QString eng = "settings_button_lang_eng";
+    const QString celsius = "settings_button_temp_c";
+    const QString gbp = "settings_button_currency_gbp";
+    QTest::newRow("the stored ones again")
+        << QStringList {eng, celsius, gbp} << QStringList {eng, celsius, gbp};
+    QTest::newRow("one language twice")
+        << QStringList {"settings_button_lang_fr", "settings_button_lang_fr"}
+        << QStringList {"settings_button_lang_fr", celsius, gbp};
+    QTest::newRow("two languages")
+        << QStringList {"settings_button_lang_ru", "settings_button_lang_esp"}
+        << QStringList {"settings_button_lang_esp", celsius, gbp};
+    QTest::newRow("Fahrenheit twice")
+        << QStringList {"settings_button_temp_f", "settings_button_temp_f"}
+        << QStringList {eng, "settings_button_temp_f", gbp};
+    QTest::newRow("Fahrenheit and back")
+        << QStringList {"settings_button_temp_f", celsius} << QStringList {eng, celsius, gbp};
+    QTest::newRow("three currencies")
+        << QStringList {"settings_button_currency_usd", "settings_button_currency_tok",
+                        "settings_button_currency_vef"}
+        << QStringList {eng, celsius, "settings_button_currency_vef"};
+    QTest::newRow("one currency twice")
+        << QStringList {"settings_button_currency_jpy", "settings_button_currency_jpy"}
+        << QStringList {eng, celsius, "settings_button_currency_jpy"};
+}
+
+void TestSettingsPanel::oneSelectionPerGroup() {
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, chosen);
+
+    fixture.makeWindow();
+    open();
+    for (const QString &name : clicks)
+        click(name);
+    QCOMPARE(choices(), chosen);
+    // Choosing is not storing.
+    QCOMPARE(WindowTest::settings(*fixture.window)->currency(), 27);
+}
+
+void TestSettingsPanel::cancelDiscards() {
+    WindowFixture::writeSettings(true, 1, 27);
+    const QString file = DocumentFolders::settingsFilePath();
+    const QByteArray bytes = WindowFixture::fileBytes(file);
+    fixture.makeWindow();
+    const QString caption = ui().button_language->text();
+
+    open();
+    click("settings_button_lang_esp");
+    click("settings_button_temp_f");
+    click("settings_button_currency_usd");
+    click("button_settings_cancel");
+    QCoreApplication::processEvents();
+
+    verifyClosed();
+    QCOMPARE(choices(),
+             (QStringList {"settings_button_lang_eng", "settings_button_temp_c",
+                           "settings_button_currency_gbp"}));
+    const Settings *settings = WindowTest::settings(*fixture.window);
+    QVERIFY(settings->tempCelsius());
+    QCOMPARE(settings->language(), 1);
+    QCOMPARE(settings->currency(), 27);
+    QCOMPARE(WindowFixture::fileBytes(file), bytes);
+    QCOMPARE(ui().button_language->text(), caption);
+    QCOMPARE(ui().labelTemperature->maximum(), 90);
+}
+
+void TestSettingsPanel::okWritesAndApplies_data() {
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("celsius");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("currency");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<double>("step");
+
+    QTest::newRow("nothing changed") << QStringList {} << true << 1 << 27 << "Language Settings"
+                                     << QStringLiteral("\u00A3") << 0.5;
+    QTest::newRow("Fahrenheit and dollar")
+        << QStringList {"settings_button_temp_f", "settings_button_currency_usd"} << false << 1
+        << 22 << "Language Settings"
+        << "$" << 0.25;
+    QTest::newRow("Spanish and yen")
+        << QStringList {"settings_button_lang_esp", "settings_button_currency_jpy"} << true << 0
+        << CurrencyTable::indexOfCode("jpy") << "Ajustes de idioma"
+        << CurrencyTable::symbol(CurrencyTable::indexOfCode("jpy")) << 100.0;
+    QTest::newRow("rial without a sign")
+        << QStringList {"settings_button_currency_irr"} << true << 1 << 69 << "Language Settings"
+        << "" << 50.0;
+}
+
+void TestSettingsPanel::okWritesAndApplies() {
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, celsius);
+    QFETCH(int, language);
+    QFETCH(int, currency);
+    QFETCH(QString, caption);
+    QFETCH(QString, symbol);
+    QFETCH(double, step);
+
+    WindowFixture::writeSettings(true, 1, 27);
+    fixture.makeWindow();
+    open();
+    for (const QString &name : clicks)
+        click(name);
+    // OK writes the file every time, also when nothing changed.
+    const QString file = DocumentFolders::settingsFilePath();
+    QVERIFY(QFile::remove(file));
+    click("button_settings_ok");
+    QCoreApplication::processEvents();
+
+    verifyClosed();
+    std::unique_ptr<Settings> stored(FileManager().readSettings(file));
+    QCOMPARE(stored->tempCelsius(), celsius);
+    QCOMPARE(stored->language(), language);
+    QCOMPARE(stored->currency(), currency);
+    const Settings *settings = WindowTest::settings(*fixture.window);
+    QCOMPARE(settings->tempCelsius(), celsius);
+    QCOMPARE(settings->language(), language);
+    QCOMPARE(settings->currency(), currency);
+
+    QCOMPARE(ui().button_language->text(), caption);
+    QCOMPARE(ui().label_currency_symbol->text(), symbol);
+    QCOMPARE(ui().label_program_price->singleStep(), step);
+    QCOMPARE(ui().label_plan_price->singleStep(), step);
+    for (QSpinBox *box : {ui().labelTemperature, ui().labelTemperature_phases}) {
+        QCOMPARE(box->minimum(), celsius ? 19 : 67);
+        QCOMPARE(box->maximum(), celsius ? 90 : 194);
+    }
+    // The buttons stay as chosen: they show what is stored now.
+    QCOMPARE(choices().mid(1, 1),
+             QStringList {celsius ? "settings_button_temp_c" : "settings_button_temp_f"});
+}
+
+// A hand-edited file: no button stands for its language or currency, and OK keeps them.
+void TestSettingsPanel::storedIndicesWithoutRow() {
+    WindowFixture::writeSettings(true, 9, 99);
+    fixture.makeWindow();
+    QCOMPARE(ui().button_language->text(), QStringLiteral("Language Settings"));
+
+    open();
+    QCOMPARE(choices(), QStringList {"settings_button_temp_c"});
+    click("button_settings_ok");
+    std::unique_ptr<Settings> stored(
+        FileManager().readSettings(DocumentFolders::settingsFilePath()));
+    QCOMPARE(stored->language(), 9);
+    QCOMPARE(stored->currency(), 99);
+
+    open();
+    click("settings_button_lang_ru");
+    click("button_settings_ok");
+    stored.reset(FileManager().readSettings(DocumentFolders::settingsFilePath()));
+    QCOMPARE(stored->language(), 6);
+    QCOMPARE(stored->currency(), 99);
+}
+
+void TestSettingsPanel::failedWriteWarnsAndApplies() {
+    fixture.makeWindow();
+    // A file where the settings folder should be: neither the write nor its retry can succeed.
+    const QString folder = DocumentFolders::folderPath(DocumentKind::Settings);
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    open();
+    click("settings_button_temp_f");
+    fixture.dialogs.answerWarning();
+    click("button_settings_ok");
+
+    QCOMPARE(fixture.dialogs.titles(), QStringList {"Warning"});
+    QCOMPARE(fixture.dialogs.texts(), QStringList {"The file could not be saved."});
+    verifyClosed();
+    QVERIFY(!WindowTest::settings(*fixture.window)->tempCelsius());
+    QCOMPARE(ui().labelTemperature->minimum(), 67);
+}
+
+void TestSettingsPanel::backgroundsAfterClosing_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("panel");
+
+    const QString programs = "Programs/01_Programas/fondoProgramas.png";
+    const QString washing = "Programs/01_Programas/ParametrosLAVADO/fondoLavado.png";
+    const QString spin = "Programs/01_Programas/ParametrosCENTRIFUGADO/fondoCentrifugado.png";
+    const QString phases = "Phases/02_Fases/fondoFases.png";
+    const QString historical = "Historic/04Historico/fondoHistorico.png";
+    const QString config = "Config/05Config/fondoConfiguracion.png";
+    QTest::newRow("programs, no program") << 1 << "" << programs << "";
+    QTest::newRow("programs, washing row") << 1 << "program 0" << programs << washing;
+    QTest::newRow("programs, spin row") << 1 << "program 1" << programs << spin;
+    QTest::newRow("programs, row of no kind") << 1 << "program 2" << programs << "";
+    QTest::newRow("programs, no current row") << 1 << "program -1" << programs << "";
+    QTest::newRow("phases, empty library") << 2 << "" << phases << "";
+    QTest::newRow("phases, pop-up open")
+        << 2 << "create" << phases << "Phases/02_Fases/NUEVA_SELECCION_FASE/FondoPopup.png";
+    QTest::newRow("phases, spin row") << 2 << "library 1" << phases << spin;
+    QTest::newRow("phases, row of no kind") << 2 << "library 2" << phases << washing;
+    QTest::newRow("phases, no current row") << 2 << "library -1" << phases << "";
+    QTest::newRow("R.A.B.C.") << 3 << ""
+                              << "RABC/03RABC/fondoRABC.png"
+                              << "";
+    QTest::newRow("historical, none loaded, page 3") << 4 << "page 3" << historical << "";
+    QTest::newRow("historical, page 3") << 4 << "historical page 3"
+                                        << "Historic/04Historico/fondoHistorico03.png"
+                                        << "";
+    QTest::newRow("historical, page 2") << 4 << "historical page 2" << historical << "";
+    QTest::newRow("config, none loaded") << 5 << "row 4" << config << "";
+    QTest::newRow("config, currency page")
+        << 5 << "config row 4" << config << "Config/05Config/06/fondoConfig06.png";
+    QTest::newRow("config, last page")
+        << 5 << "config row 9" << config << "Config/05Config/11/fondoConfig11.png";
+    QTest::newRow("config, OPL page")
+        << 5 << "config opl row 8" << config << "Config/05Config/10/fondoConfig10OPL.png";
+    QTest::newRow("config, automatic page")
+        << 5 << "config row 8" << config << "Config/05Config/10/fondoConfig10auto.png";
+    QTest::newRow("config, no current row") << 5 << "config row -1" << config << "";
+    QTest::newRow("price plan, none loaded") << 6 << ""
+                                             << "PricePlan/06Precios/fondoPrecios2.png"
+                                             << "";
+    QTest::newRow("price plan") << 6 << "plan"
+                                << "PricePlan/06Precios/fondoPrecios.png"
+                                << "";
+}
+
+// Closing the panel gives back the pictures of the tab it covered, with either button.
+void TestSettingsPanel::backgroundsAfterClosing() {
+    QFETCH(int, tab);
+    QFETCH(QString, setup);
+    QFETCH(QString, background);
+    QFETCH(QString, panel);
+
+    MainWindow &window = fixture.makeWindow();
+    WindowTest::state(window).currentTab = tab;
+    const QStringList words = setup.split(' ');
+    const int number = words.last().toInt();
+    if (words.first() == "program") {
+        WindowTest::program(window)->setPhases({phaseOfType(2), phaseOfType(4), phaseOfType(0)});
+        fillRows(ui().listWidget, 3, number);
+    } else if (words.first() == "library") {
+        WindowTest::phaseLibrary(window)->setPhases(
+            {phaseOfType(1), phaseOfType(4), phaseOfType(0)});
+        fillRows(ui().listWidgetPhaseLibrary, 3, number);
+    } else if (words.first() == "create") {
+        const QSignalBlocker blocker(ui().buttonCreatePhase);
+        ui().buttonCreatePhase->setChecked(true);
+    } else if (words.first() == "historical" || words.first() == "config"
+               || words.first() == "plan") {
+        const QString path = fixture.work + "/loaded";
+        WindowTest::historical(window)->setPath(words.first() == "historical" ? path : "");
+        WindowTest::config(window)->setPath(words.first() == "config" ? path : "");
+        WindowTest::config(window)->setMode(words.contains("opl") ? 1 : 2);
+        WindowTest::pricePlan(window)->setPath(words.first() == "plan" ? path : "");
+    }
+    if (setup.contains("page"))
+        WindowTest::state(window).historicalPage = number;
+    if (setup.contains("row 4") || setup.contains("row 8") || setup.contains("row 9")
+        || setup.contains("row -1")) {
+        const QSignalBlocker blocker(ui().listWidget_Config_Washer);
+        ui().listWidget_Config_Washer->setCurrentRow(number);
+    }
+
+    for (const char *close : {"button_settings_cancel", "button_settings_ok"}) {
+        // Documents whose tabs a refill would rebuild are closed with Cancel only.
+        if (QByteArray(close) == "button_settings_ok" && (tab <= 2 || tab == 4))
+            continue;
+        open();
+        QCOMPARE(ui().background_frame->styleSheet(), QString());
+        click("button_currency");
+        click(close);
+        QCOMPARE(ui().background_frame->styleSheet(), picture(background));
+        QCOMPARE(ui().background_frame_2->styleSheet(), picture(panel));
+        QCOMPARE(window.windowState().currentTab, tab);
+    }
+}
+
+// A unit change shows the loaded documents in the new range and stores nothing.
+void TestSettingsPanel::temperatureRedisplayIsNoEdit() {
+    MainWindow &window = fixture.makeWindow();
+    for (QSpinBox *box : {ui().labelTemperature, ui().labelTemperature_phases})
+        box->setValue(30);
+
+    open();
+    click("settings_button_temp_f");
+    click("button_settings_ok");
+    for (QSpinBox *box : {ui().labelTemperature, ui().labelTemperature_phases}) {
+        QCOMPARE(box->minimum(), 67);
+        QCOMPARE(box->maximum(), 194);
+        QCOMPARE(box->value(), 67);
+    }
+    open();
+    click("settings_button_temp_c");
+    click("button_settings_ok");
+    for (QSpinBox *box : {ui().labelTemperature, ui().labelTemperature_phases}) {
+        QCOMPARE(box->minimum(), 19);
+        QCOMPARE(box->maximum(), 90);
+    }
+    QVERIFY(!window.windowState().programModified);
+    QVERIFY(!window.windowState().phaseLibraryModified);
+}
+
+void TestSettingsPanel::currencyRedisplayIsNoEdit() {
+    WindowFixture::writeSettings(true, 1, 27);
+    MainWindow &window = fixture.makeWindow();
+    Program *program = WindowTest::program(window);
+    program->setPrice(20);
+    PricePlan *plan = WindowTest::pricePlan(window);
+    plan->setPrice(3);
+
+    open();
+    click("settings_button_currency_" + CurrencyTable::code(72));
+    click("button_settings_ok");
+    QCOMPARE(ui().label_program_price->value(), 999.99);
+    QCOMPARE(ui().label_plan_price->value(), 300.0);
+
+    open();
+    click("settings_button_currency_gbp");
+    click("button_settings_ok");
+    QCOMPARE(ui().label_program_price->value(), 10.0);
+    QCOMPARE(ui().label_plan_price->value(), 1.5);
+
+    QCOMPARE(program->price(), 20.0);
+    QCOMPARE(plan->price(), 3.0);
+    QVERIFY(!window.windowState().programModified);
+    QVERIFY(!window.windowState().pricePlanModified);
+}
+
+QTEST_MAIN(TestSettingsPanel)
+#include "tst_settingspanel.moc"
