@@ -82,6 +82,9 @@ private slots:
     void applySettingsCurrency();
     void paintSettingsButtons();
 
+    // Tab switching.
+    void programTabsClicked(int index);
+
     // Programs tab.
 
     // Phases tab.
@@ -125,6 +128,10 @@ private:
     bool saveChangesInAllPhaseLibrary();
     // Asks where to save a library phase; empty when cancelled.
     QString choosePhaseFileName();
+
+    // Both pictures behind the tab in currentTab. A tab switch also hides a library phase's
+    // controls when no library row is chosen; closing the settings panel leaves them.
+    void setTabBackgrounds(bool tabSwitched);
 
     // Start-up steps.
     void setUpApplicationLook();
