@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <documentfolders.h>
 #include <filemanager.h>
@@ -88,6 +89,8 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     phaseLibrary = std::make_unique<PhaseLibrary>();
     fileManager = std::make_unique<FileManager>();
 
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::programTabsClicked);
+
     ui->frame_washing->hide();
     ui->frame_spinning->hide();
     ui->frame_washing_phases->hide();
@@ -109,8 +112,7 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     hideDocumentControls();
 
     // The Programs tab without a program: no panel picture.
-    ui->background_frame->setStyleSheet(
-        QStringLiteral("background-image: url(:/Programs/01_Programas/fondoProgramas.png);"));
+    ui->background_frame->setStyleSheet(TabBackgrounds::programs());
 
     // Names change only by opening or saving; comments only once a document is there.
     ui->label_program_name->setReadOnly(true);

@@ -181,6 +181,9 @@ private slots:
     void on_button_settings_ok_clicked();
     void on_button_settings_cancel_clicked();
 
+    // Tab switching.
+    void programTabsClicked(int index);
+
     // Programs tab.
     void on_buttonPrintProgram_clicked();
 
@@ -226,6 +229,10 @@ private:
     // Asks where to save a library phase; empty when cancelled.
     QString choosePhaseFileName();
 
+    // Both pictures behind the tab in currentTab. A tab switch also hides a library phase's
+    // controls when no library row is chosen; closing the settings panel leaves them.
+    void setTabBackgrounds(bool tabSwitched);
+
     // Start-up steps.
     void setUpApplicationLook();
     void hideDocumentControls();
@@ -240,7 +247,6 @@ private:
     void selectSettingsTemperature(bool celsius);
     void selectSettingsCurrency(QPushButton *button);
     void closeSettingsPanel();
-    void restoreTabBackgrounds();
 
     // Programs tab.
     // The printed listing of the program in memory.

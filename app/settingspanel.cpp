@@ -6,13 +6,8 @@
 #include "mainwindowform.h"
 
 #include <filemanager.h>
-#include <historicalrecord.h>
-#include <machineconfig.h>
-#include <phase.h>
-#include <phaselibrary.h>
 #include <priceplan.h>
 #include <program.h>
-#include <rabcrecord.h>
 #include <settings.h>
 
 #include <QCoreApplication>
@@ -61,52 +56,6 @@ const SettingsPage settingsPages[] = {
      "background-image: url(:/Settings/07_Settings/botonMoneda_1.png);color:gray;",
      "background-image: url(:/Settings/07_Settings/Moneda/fondoMoneda.png);"},
 };
-
-// The backgrounds of the tabs.
-const char programsBackground[]
-    = "background-image: url(:/Programs/01_Programas/fondoProgramas.png);";
-const char spinPanel[]
-    = "background-image: "
-      "url(:/Programs/01_Programas/ParametrosCENTRIFUGADO/fondoCentrifugado.png);";
-const char washingPanel[]
-    = "background-image: url(:/Programs/01_Programas/ParametrosLAVADO/fondoLavado.png);";
-const char phasesBackground[] = "background-image: url(:/Phases/02_Fases/fondoFases.png);";
-const char newPhasePanel[]
-    = "background-image: url(:/Phases/02_Fases/NUEVA_SELECCION_FASE/FondoPopup.png);";
-const char rabcBackground[] = "background-image: url(:/RABC/03RABC/fondoRABC.png);";
-const char historicalBackground[]
-    = "background-image: url(:/Historic/04Historico/fondoHistorico.png);";
-const char historicalPage3Background[]
-    = "background-image: url(:/Historic/04Historico/fondoHistorico03.png);";
-const char configBackground[] = "background-image: url(:/Config/05Config/fondoConfiguracion.png);";
-const char pricePlanBackground[] = "background-image: url(:/PricePlan/06Precios/fondoPrecios.png);";
-const char emptyPricePlanBackground[]
-    = "background-image: url(:/PricePlan/06Precios/fondoPrecios2.png);";
-
-// The Config tab's page pictures by the row of its page list; row 8 depends on the mode.
-const char *const configPagePanels[] = {
-    "background-image: url(:/Config/05Config/01/fondoConfiguracion01.png);",
-    "background-image: url(:/Config/05Config/03/fondoConfig03.png);",
-    "background-image: url(:/Config/05Config/04/fondoConfig04.png);",
-    "background-image: url(:/Config/05Config/05/fondoConfig05.png);",
-    "background-image: url(:/Config/05Config/06/fondoConfig06.png);",
-    "background-image: url(:/Config/05Config/07/fondoConfig07.png);",
-    "background-image: url(:/Config/05Config/08/fondoConfig08.png);",
-    "background-image: url(:/Config/05Config/09/fondoConfig09.png);",
-    nullptr,
-    "background-image: url(:/Config/05Config/11/fondoConfig11.png);",
-};
-const char oplConfigPanel[] = "background-image: url(:/Config/05Config/10/fondoConfig10OPL.png);";
-const char automaticConfigPanel[]
-    = "background-image: url(:/Config/05Config/10/fondoConfig10auto.png);";
-constexpr int oplMode = 1;
-constexpr int spinPhase = 4;
-constexpr int noPhase = 0;
-
-// The phase of a list row, or none when the row shows no phase.
-Phase *phaseAt(const QList<Phase *> &phases, int row) {
-    return row >= 0 && row < phases.size() ? phases.at(row) : nullptr;
-}
 
 void select(QPushButton *button, const char *look) {
     button->setStyleSheet(QLatin1String(look));
@@ -621,7 +570,7 @@ void MainWindow::on_button_settings_ok_clicked() {
     applySettingsLanguage();
     applySettingsCurrency();
     closeSettingsPanel();
-    restoreTabBackgrounds();
+    setTabBackgrounds(false);
     if (!written)
         warnSaveFailed();
 }
@@ -640,7 +589,7 @@ void MainWindow::on_button_settings_cancel_clicked() {
     ui->settings_button_temp_c->setStyleSheet(QLatin1String(temperatureLook));
     ui->settings_button_temp_f->setStyleSheet(QLatin1String(temperatureLook));
     paintSettingsButtons();
-    restoreTabBackgrounds();
+    setTabBackgrounds(false);
 }
 
 void MainWindow::closeSettingsPanel() {
@@ -649,64 +598,6 @@ void MainWindow::closeSettingsPanel() {
     state.settingsPanelOpen = false;
     ui->settings_frame->hide();
     ui->settings_frame->setEnabled(false);
-}
-
-// The pictures of the tab in currentTab, as a switch to it would give them; on the Phases tab
-// the panel only loses its picture, so that none of the settings pages stays behind the tab.
-void MainWindow::restoreTabBackgrounds() {
-    const auto setBackgrounds = [this](const char *background, const char *panel) {
-        ui->background_frame->setStyleSheet(QLatin1String(background));
-        ui->background_frame_2->setStyleSheet(QLatin1String(panel));
-    };
-    switch (state.currentTab) {
-    case 1: {
-        const Phase *phase = phaseAt(program->phases(), ui->listWidget->currentRow());
-        const char *panel = "";
-        if (phase && phase->phaseType() == spinPhase)
-            panel = spinPanel;
-        else if (phase && phase->phaseType() != noPhase)
-            panel = washingPanel;
-        setBackgrounds(programsBackground, panel);
-        break;
-    }
-    case 2: {
-        const char *panel = "";
-        if (ui->buttonCreatePhase->isChecked()) {
-            panel = newPhasePanel;
-        } else if (const Phase *phase
-                   = phaseAt(phaseLibrary->phases(), ui->listWidgetPhaseLibrary->currentRow())) {
-            panel = phase->phaseType() == spinPhase ? spinPanel : washingPanel;
-        }
-        setBackgrounds(phasesBackground, panel);
-        break;
-    }
-    case 3:
-        setBackgrounds(rabcBackground, "");
-        break;
-    case 4:
-        setBackgrounds(!historical->path().isEmpty() && state.historicalPage == 3
-                           ? historicalPage3Background
-                           : historicalBackground,
-                       "");
-        break;
-    case 5: {
-        const char *panel = "";
-        const int row = ui->listWidget_Config_Washer->currentRow();
-        if (!config->path().isEmpty() && row >= 0 && row < int(std::size(configPagePanels))) {
-            panel = configPagePanels[row];
-            if (!panel)
-                panel = config->mode() == oplMode ? oplConfigPanel : automaticConfigPanel;
-        }
-        setBackgrounds(configBackground, panel);
-        break;
-    }
-    case 6:
-        setBackgrounds(pricePlan->path().isEmpty() ? emptyPricePlanBackground : pricePlanBackground,
-                       "");
-        break;
-    default:
-        break;
-    }
 }
 
 void MainWindow::applySettingsTemp() {

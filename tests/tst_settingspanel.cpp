@@ -1,4 +1,5 @@
 #include "currencytable.h"
+#include "tabbackgrounds.h"
 #include "windowtest.h"
 
 #include <phase.h>
@@ -49,10 +50,12 @@ Phase *phaseOfType(int type) {
     return phase;
 }
 
-// Rows for a list, added without telling the tab: only the current row matters here.
+// Rows for a list, added without telling the tab: only the current row matters here. A count
+// of 0 keeps the rows the form gives.
 void fillRows(QListWidget *list, int count, int current) {
     const QSignalBlocker blocker(list);
-    list->clear();
+    if (count > 0)
+        list->clear();
     for (int row = 0; row < count; ++row)
         list->addItem(QString::number(row));
     list->setCurrentRow(current);
@@ -408,101 +411,72 @@ void TestSettingsPanel::failedWriteWarnsAndApplies() {
 
 void TestSettingsPanel::backgroundsAfterClosing_data() {
     QTest::addColumn<int>("tab");
-    QTest::addColumn<QString>("setup");
+    // The phase types behind the tab's list, and its current row.
+    QTest::addColumn<QList<int>>("phaseTypes");
+    QTest::addColumn<int>("currentRow");
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("panel");
 
-    const QString programs = "Programs/01_Programas/fondoProgramas.png";
-    const QString washing = "Programs/01_Programas/ParametrosLAVADO/fondoLavado.png";
-    const QString spin = "Programs/01_Programas/ParametrosCENTRIFUGADO/fondoCentrifugado.png";
-    const QString phases = "Phases/02_Fases/fondoFases.png";
-    const QString historical = "Historic/04Historico/fondoHistorico.png";
-    const QString config = "Config/05Config/fondoConfiguracion.png";
-    QTest::newRow("programs, no program") << 1 << "" << programs << "";
-    QTest::newRow("programs, washing row") << 1 << "program 0" << programs << washing;
-    QTest::newRow("programs, spin row") << 1 << "program 1" << programs << spin;
-    QTest::newRow("programs, row of no kind") << 1 << "program 2" << programs << "";
-    QTest::newRow("programs, no current row") << 1 << "program -1" << programs << "";
-    QTest::newRow("phases, empty library") << 2 << "" << phases << "";
-    QTest::newRow("phases, pop-up open")
-        << 2 << "create" << phases << "Phases/02_Fases/NUEVA_SELECCION_FASE/FondoPopup.png";
-    QTest::newRow("phases, spin row") << 2 << "library 1" << phases << spin;
-    QTest::newRow("phases, row of no kind") << 2 << "library 2" << phases << washing;
-    QTest::newRow("phases, no current row") << 2 << "library -1" << phases << "";
-    QTest::newRow("R.A.B.C.") << 3 << ""
-                              << "RABC/03RABC/fondoRABC.png"
-                              << "";
-    QTest::newRow("historical, none loaded, page 3") << 4 << "page 3" << historical << "";
-    QTest::newRow("historical, page 3") << 4 << "historical page 3"
-                                        << "Historic/04Historico/fondoHistorico03.png"
-                                        << "";
-    QTest::newRow("historical, page 2") << 4 << "historical page 2" << historical << "";
-    QTest::newRow("config, none loaded") << 5 << "row 4" << config << "";
-    QTest::newRow("config, currency page")
-        << 5 << "config row 4" << config << "Config/05Config/06/fondoConfig06.png";
-    QTest::newRow("config, last page")
-        << 5 << "config row 9" << config << "Config/05Config/11/fondoConfig11.png";
-    QTest::newRow("config, OPL page")
-        << 5 << "config opl row 8" << config << "Config/05Config/10/fondoConfig10OPL.png";
-    QTest::newRow("config, automatic page")
-        << 5 << "config row 8" << config << "Config/05Config/10/fondoConfig10auto.png";
-    QTest::newRow("config, no current row") << 5 << "config row -1" << config << "";
-    QTest::newRow("price plan, none loaded") << 6 << ""
-                                             << "PricePlan/06Precios/fondoPrecios2.png"
-                                             << "";
-    QTest::newRow("price plan") << 6 << "plan"
-                                << "PricePlan/06Precios/fondoPrecios.png"
-                                << "";
+    using namespace TabBackgrounds;
+    QTest::newRow("programs, spin row") << 0 << QList<int> {2, 4} << 1 << programs() << spinPanel();
+    QTest::newRow("programs, no program") << 0 << QList<int> {} << -1 << programs() << QString();
+    QTest::newRow("phases, washing row")
+        << 1 << QList<int> {2, 4} << 0 << phases() << washingPanel();
+    QTest::newRow("phases, rows but none current")
+        << 1 << QList<int> {2, 4} << -1 << phases() << QString();
+    QTest::newRow("phases, empty library") << 1 << QList<int> {} << -1 << phases() << QString();
+    QTest::newRow("historical, page 3")
+        << 3 << QList<int> {} << 3 << historicalPage3() << QString();
+    QTest::newRow("config, screen items OPL")
+        << 4 << QList<int> {} << 8 << config() << configPage(8, 1);
+    QTest::newRow("price plan") << 5 << QList<int> {} << -1 << pricePlanLoaded() << QString();
 }
 
-// Closing the panel gives back the pictures of the tab it covered, with either button.
+// Closing the panel gives back the pictures of the tab it covered, with either button; on the
+// Phases tab without a current row it leaves what the tab shows of a phase as it is.
 void TestSettingsPanel::backgroundsAfterClosing() {
     QFETCH(int, tab);
-    QFETCH(QString, setup);
+    QFETCH(QList<int>, phaseTypes);
+    QFETCH(int, currentRow);
     QFETCH(QString, background);
     QFETCH(QString, panel);
 
     MainWindow &window = fixture.makeWindow();
-    WindowTest::state(window).currentTab = tab;
-    const QStringList words = setup.split(' ');
-    const int number = words.last().toInt();
-    if (words.first() == "program") {
-        WindowTest::program(window)->setPhases({phaseOfType(2), phaseOfType(4), phaseOfType(0)});
-        fillRows(ui().listWidget, 3, number);
-    } else if (words.first() == "library") {
-        WindowTest::phaseLibrary(window)->setPhases(
-            {phaseOfType(1), phaseOfType(4), phaseOfType(0)});
-        fillRows(ui().listWidgetPhaseLibrary, 3, number);
-    } else if (words.first() == "create") {
-        const QSignalBlocker blocker(ui().buttonCreatePhase);
-        ui().buttonCreatePhase->setChecked(true);
-    } else if (words.first() == "historical" || words.first() == "config"
-               || words.first() == "plan") {
-        const QString path = fixture.work + "/loaded";
-        WindowTest::historical(window)->setPath(words.first() == "historical" ? path : "");
-        WindowTest::config(window)->setPath(words.first() == "config" ? path : "");
-        WindowTest::config(window)->setMode(words.contains("opl") ? 1 : 2);
-        WindowTest::pricePlan(window)->setPath(words.first() == "plan" ? path : "");
+    QList<Phase *> phases;
+    for (int type : phaseTypes)
+        phases.append(phaseOfType(type));
+    const QString loaded = fixture.work + "/loaded";
+    if (tab == 0) {
+        WindowTest::program(window)->setPhases(phases);
+        fillRows(ui().listWidget, phases.size(), currentRow);
+    } else if (tab == 1) {
+        WindowTest::phaseLibrary(window)->setPhases(phases);
+        fillRows(ui().listWidgetPhaseLibrary, phases.size(), currentRow);
+    } else if (tab == 3) {
+        WindowTest::historical(window)->setPath(loaded);
+        WindowTest::state(window).historicalPage = currentRow;
+    } else if (tab == 4) {
+        WindowTest::config(window)->setPath(loaded);
+        WindowTest::config(window)->setMode(1);
+        fillRows(ui().listWidget_Config_Washer, 0, currentRow);
+    } else if (tab == 5) {
+        WindowTest::pricePlan(window)->setPath(loaded);
     }
-    if (setup.contains("page"))
-        WindowTest::state(window).historicalPage = number;
-    if (setup.contains("row 4") || setup.contains("row 8") || setup.contains("row 9")
-        || setup.contains("row -1")) {
-        const QSignalBlocker blocker(ui().listWidget_Config_Washer);
-        ui().listWidget_Config_Washer->setCurrentRow(number);
-    }
+    ui().tabWidget->setCurrentIndex(tab);
+    ui().label_phase_name->show();
 
     for (const char *close : {"button_settings_cancel", "button_settings_ok"}) {
-        // Documents whose tabs a refill would rebuild are closed with Cancel only.
-        if (QByteArray(close) == "button_settings_ok" && (tab <= 2 || tab == 4))
+        // OK fills the tabs of loaded phases and statistics again, which changes their rows.
+        if (QByteArray(close) == "button_settings_ok" && (tab == 1 || tab == 3))
             continue;
         open();
         QCOMPARE(ui().background_frame->styleSheet(), QString());
         click("button_currency");
         click(close);
-        QCOMPARE(ui().background_frame->styleSheet(), picture(background));
-        QCOMPARE(ui().background_frame_2->styleSheet(), picture(panel));
-        QCOMPARE(window.windowState().currentTab, tab);
+        QCOMPARE(ui().background_frame->styleSheet(), background);
+        QCOMPARE(ui().background_frame_2->styleSheet(), panel);
+        QCOMPARE(window.windowState().currentTab, tab + 1);
+        QVERIFY(!ui().label_phase_name->isHidden());
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The pictures behind the tabs: the window background (background_frame) and the panel picture
+// (background_frame_2), each set as a control's whole style sheet.
+namespace TabBackgrounds {
+
+QString programs();
+QString spinPanel();
+QString washingPanel();
+QString phases();
+QString newPhasePopup();
+QString rabc();
+QString historical();
+QString historicalPage3();
+QString config();
+QString pricePlanLoaded();
+QString pricePlanEmpty();
+
+// The panel picture of a page of the configuration's page list; empty for a row with no page.
+// mode is the configuration's operation mode, which picks the picture of row 8.
+QString configPage(int row, int mode);
+
+} // namespace TabBackgrounds
