@@ -21,6 +21,12 @@ const char dayOnLook[]
 const char dayOffLook[]
     = "background-image: url(:/PricePlan/06Precios/botonVacio.png);color:white;";
 
+// A picture of the tab's folder as the whole look of a control.
+QString pictureLook(const char *picture) {
+    return QStringLiteral("background-image: url(:/PricePlan/06Precios/%1);")
+        .arg(QLatin1String(picture));
+}
+
 QString twoDigits(int number) {
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
@@ -78,19 +84,11 @@ void MainWindow::showPlanPrice() {
 void MainWindow::showPlanMode() {
     const bool absolute = pricePlan->absolutePrice();
     ui->buttonPrice->setStyleSheet(
-        absolute
-            ? QStringLiteral("background-image: url(:/PricePlan/06Precios/botonPrecioCoins_2.png);")
-            : QStringLiteral(
-                "background-image: url(:/PricePlan/06Precios/botonPrecioCoins_1.png);"));
+        pictureLook(absolute ? "botonPrecioCoins_2.png" : "botonPrecioCoins_1.png"));
     ui->buttonDelta->setStyleSheet(
-        absolute ? QStringLiteral(
-            "background-image: url(:/PricePlan/06Precios/botonPrecioIncremento_1.png);")
-                 : QStringLiteral(
-                     "background-image: url(:/PricePlan/06Precios/botonPrecioIncremento_2.png);"));
+        pictureLook(absolute ? "botonPrecioIncremento_1.png" : "botonPrecioIncremento_2.png"));
     ui->label_price_absolute_delta->setStyleSheet(
-        absolute
-            ? QStringLiteral("background-image: url(:/PricePlan/06Precios/iconoPrecio.png);")
-            : QStringLiteral("background-image: url(:/PricePlan/06Precios/iconoIncremento.png);"));
+        pictureLook(absolute ? "iconoPrecio.png" : "iconoIncremento.png"));
 }
 
 void MainWindow::showPlanDate(PlanEnd end) {

@@ -25,16 +25,15 @@ void MainWindow::editPlanDate(PlanEnd end, DatePart part, int value) {
         return;
     const bool start = end == PlanEnd::Start;
     const QDate stored = start ? pricePlan->iniDate() : pricePlan->endDate();
-    // An unset date combines with what the other two boxes show.
-    int year = stored.isValid()
-        ? stored.year()
-        : (start ? ui->label_plan_start_year : ui->label_plan_end_year)->value();
-    int month = stored.isValid()
-        ? stored.month()
-        : (start ? ui->label_plan_start_month : ui->label_plan_end_month)->value();
-    int day = stored.isValid()
-        ? stored.day()
-        : (start ? ui->label_plan_start_day : ui->label_plan_end_day)->value();
+    int day = stored.day();
+    int month = stored.month();
+    int year = stored.year();
+    if (!stored.isValid()) {
+        // An unset date combines with what the other two boxes show.
+        day = (start ? ui->label_plan_start_day : ui->label_plan_end_day)->value();
+        month = (start ? ui->label_plan_start_month : ui->label_plan_end_month)->value();
+        year = (start ? ui->label_plan_start_year : ui->label_plan_end_year)->value();
+    }
     switch (part) {
     case DatePart::Day:
         day = value;
