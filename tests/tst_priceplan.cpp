@@ -220,10 +220,17 @@ void TestPricePlan::newPlanCannotBeSavedAtOnce() {
 
 void TestPricePlan::newPlanSavedOnceEndMoved() {
     window();
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    ui().tabWidget->setCurrentWidget(ui().tab_6);
     click(ui().buttonCreateNewPricePlan);
+    // A year typed but not confirmed counts once the box loses the focus to the save button.
     const int nextYear = QDate::currentDate().year() + 1;
-    typeInto(ui().label_plan_end_year, QString::number(nextYear));
-    QVERIFY(modified());
+    QSpinBox *endYear = ui().label_plan_end_year;
+    endYear->setFocus();
+    endYear->selectAll();
+    QTest::keyClicks(endYear, QString::number(nextYear));
+    QVERIFY(!modified());
 
     // Save on a new plan asks for a name; a cancelled dialog leaves it new and modified.
     f.dialogs.answerSaveFile(QString());
