@@ -96,7 +96,7 @@ void MainWindow::applySettingsCurrency() {
     const FillGuard guard(this);
     if (CurrencyTable::contains(settings->currency()))
         ui->label_currency_symbol->setText(CurrencyTable::symbol(settings->currency()));
-    ui->label_plan_price->setValue(getCurrency(pricePlan->price()));
+    showPlanPrice();
     ui->label_program_price->setValue(getCurrency(program->price()));
     setPricesStepsProperly();
 }

@@ -510,23 +510,34 @@ void TestSettingsPanel::currencyRedisplayIsNoEdit() {
     MainWindow &window = fixture.makeWindow();
     Program *program = WindowTest::program(window);
     program->setPrice(20);
-    PricePlan *plan = WindowTest::pricePlan(window);
-    plan->setPrice(3);
+    // A plan of 2.5 pulses, opened through its tab.
+    const QString plan = WindowFixture::documentPath(DocumentKind::PricePlan, "weekend.plan");
+    QVERIFY(QFile::copy(VELMORA_TEST_DATA "/machine/weekend.plan", plan));
+    fixture.dialogs.answerOpenFile(plan);
+    QTest::mouseClick(ui().buttonOpenPricePlan, Qt::LeftButton);
+    QCOMPARE(ui().label_plan_price->value(), 1.25);
 
     open();
     click("settings_button_currency_" + CurrencyTable::code(72));
     click("button_settings_ok");
     QCOMPARE(ui().label_program_price->value(), 999.99);
-    QCOMPARE(ui().label_plan_price->value(), 300.0);
+    QCOMPARE(ui().label_plan_price->value(), 250.0);
+    QCOMPARE(ui().label_plan_price->singleStep(), 100.0);
+
+    // Coin 0.1: 2.5 pulses show rounded to 0.25 (two decimals).
+    open();
+    click("settings_button_currency_cny");
+    click("button_settings_ok");
+    QCOMPARE(ui().label_plan_price->value(), 0.25);
 
     open();
     click("settings_button_currency_gbp");
     click("button_settings_ok");
     QCOMPARE(ui().label_program_price->value(), 10.0);
-    QCOMPARE(ui().label_plan_price->value(), 1.5);
+    QCOMPARE(ui().label_plan_price->value(), 1.25);
 
     QCOMPARE(program->price(), 20.0);
-    QCOMPARE(plan->price(), 3.0);
+    QCOMPARE(WindowTest::pricePlan(window)->price(), 2.5);
     QVERIFY(!window.windowState().programModified);
     QVERIFY(!window.windowState().pricePlanModified);
 }
