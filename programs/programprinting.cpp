@@ -68,6 +68,14 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
     const auto line = [&listing](const QString &translated) {
         listing.add(bare(translated) + QLatin1Char('\n'));
     };
+    const auto labelled = [&listing, &label](const QString &translated, const QString &value) {
+        listing.add(label(translated) + value + QLatin1Char('\n'));
+    };
+    // The line of a value numbered from 1; a value outside the list prints none.
+    const auto lineOf = [&line](int value, const QStringList &lines) {
+        if (value >= 1 && value <= lines.size())
+            line(lines.at(value - 1));
+    };
     const auto number = [](int value) { return QString::number(value); };
     // Whole degrees in the display unit, as the phase fields show them.
     const auto degrees = [this](double celsius) {
@@ -75,49 +83,35 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
     };
 
     listing.setFormat(true, 14);
-    listing.add(label(tr("Program")) + parseTextForDegreeSymbol(program->name())
-                + QLatin1Char('\n'));
+    labelled(tr("Program"), parseTextForDegreeSymbol(program->name()));
 
     // The price as the tab shows it: money, with the currency's sign after it.
     listing.setFormat(false, 10);
-    QString price = label(tr("Price: ")) + QString::number(getCurrency(program->price()), 'f', 2);
+    QString price = QString::number(getCurrency(program->price()), 'f', 2);
     const QString symbol = CurrencyTable::symbol(settings->currency()).trimmed();
     if (!symbol.isEmpty())
         price += QLatin1Char(' ') + symbol;
-    listing.add(price + QStringLiteral("\n\n"));
+    labelled(tr("Price: "), price + QLatin1Char('\n'));
 
     const QList<Phase *> phases = program->phases();
     for (int index = 0; index < phases.size(); ++index) {
         const Phase *phase = phases.at(index);
 
         listing.setFormat(true, 12);
-        listing.add(label(tr("Phase ")) + number(index + 1) + QStringLiteral(": ")
-                    + program->phaseCaption(index, tr("COLD"), tr("MINIMUM"), tr("NORMAL"),
-                                            tr("MEDIUM"), tr("HIGH"), QStringLiteral("NO"),
-                                            tr("PRE WASHING "), tr("WASHING "), tr("RINSE "),
-                                            tr("SPIN "), tr("SOAKING"))
-                    + QLatin1Char('\n'));
+        labelled(tr("Phase "),
+                 number(index + 1) + QStringLiteral(": ")
+                     + program->phaseCaption(index, tr("COLD"), tr("MINIMUM"), tr("NORMAL"),
+                                             tr("MEDIUM"), tr("HIGH"), QStringLiteral("NO"),
+                                             tr("PRE WASHING "), tr("WASHING "), tr("RINSE "),
+                                             tr("SPIN "), tr("SOAKING")));
 
         listing.setFormat(false, 8);
-        listing.add(label(tr("Time: ")) + number(phase->time()) + QLatin1Char('\n'));
+        labelled(tr("Time: "), number(phase->time()));
 
         if (phase->phaseType() == spinPhase) {
-            switch (phase->speedSpin()) {
-            case 1:
-                line(tr("Minimum speed\n"));
-                break;
-            case 2:
-                line(tr("Normal speed\n"));
-                break;
-            case 3:
-                line(tr("Medium speed\n"));
-                break;
-            case 4:
-                line(tr("Maximum speed\n"));
-                break;
-            default:
-                break;
-            }
+            lineOf(phase->speedSpin(),
+                   {tr("Minimum speed\n"), tr("Normal speed\n"), tr("Medium speed\n"),
+                    tr("Maximum speed\n")});
             line(phase->loosenClumps() ? tr("Loosen Clumps activated\n")
                                        : tr("Not using Loosen Clumps\n"));
             line(phase->optimalDistribution() ? tr("Optimal distribution activated\n")
@@ -126,42 +120,13 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
             continue;
         }
 
-        listing.add(label(tr("Temperature: ")) + degrees(phase->temperature()) + QLatin1Char('\n'));
-        switch (phase->speedWashing()) {
-        case 1:
-            line(tr("Minimum speed\n"));
-            break;
-        case 2:
-            line(tr("Low speed\n"));
-            break;
-        case 3:
-            line(tr("Normal speed\n"));
-            break;
-        case 4:
-            line(tr("High speed\n"));
-            break;
-        default:
-            break;
-        }
-        switch (phase->level()) {
-        case 1:
-            line(tr("Minimum level\n"));
-            break;
-        case 2:
-            line(tr("Low level\n"));
-            break;
-        case 3:
-            line(tr("Medium level\n"));
-            break;
-        case 4:
-            line(tr("High level\n"));
-            break;
-        case 5:
-            line(tr("Maximum level\n"));
-            break;
-        default:
-            break;
-        }
+        labelled(tr("Temperature: "), degrees(phase->temperature()));
+        lineOf(
+            phase->speedWashing(),
+            {tr("Minimum speed\n"), tr("Low speed\n"), tr("Normal speed\n"), tr("High speed\n")});
+        lineOf(phase->level(),
+               {tr("Minimum level\n"), tr("Low level\n"), tr("Medium level\n"), tr("High level\n"),
+                tr("Maximum level\n")});
 
         line(tr("Water inputs:\n"));
         const std::pair<bool, QString> inputs[] = {
@@ -178,63 +143,32 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
         }
         line(phase->inputRegulation() ? tr("Using water input regulation\n")
                                       : tr("Not using water input regulation\n"));
-        listing.add(label(tr("Movement rate: ")) + number(phase->washingRateMove())
-                    + QLatin1Char('\n'));
-        listing.add(label(tr("Stop rate: ")) + number(phase->washingRateStop())
-                    + QLatin1Char('\n'));
+        labelled(tr("Movement rate: "), number(phase->washingRateMove()));
+        labelled(tr("Stop rate: "), number(phase->washingRateStop()));
         line(phase->fillMovement() ? tr("Movement in filling\n")
                                    : tr("Without movement in filling\n"));
         line(phase->drainMovement() ? tr("Movement in draining\n")
                                     : tr("Without movement in draining\n"));
         line(phase->thermalShutdown() ? tr("With thermal shutdown\n")
                                       : tr("Without thermal shutdown\n"));
-        switch (phase->waterOutput()) {
-        case 1:
-            line(tr("Water output: D1\n"));
-            break;
-        case 2:
-            line(tr("Water output: D2\n"));
-            break;
-        case 3:
-            line(tr("Water output: T1\n"));
-            break;
-        case 4:
-            line(tr("Water output: T2\n"));
-            break;
-        case 5:
-            line(tr("Water output: T3\n"));
-            break;
-        default:
-            break;
-        }
+        lineOf(phase->waterOutput(),
+               {tr("Water output: D1\n"), tr("Water output: D2\n"), tr("Water output: T1\n"),
+                tr("Water output: T2\n"), tr("Water output: T3\n")});
         if (phase->coolTemperature() > 0.0)
-            listing.add(label(tr("Cool temperature: ")) + degrees(phase->coolTemperature())
-                        + QLatin1Char('\n'));
+            labelled(tr("Cool temperature: "), degrees(phase->coolTemperature()));
         line(phase->stopProgram() ? tr("Using stop program\n") : tr("Not using stop program\n"));
 
         const QList<Dosage *> dosages = phase->dosages();
         for (const Dosage *dosage : dosages) {
             listing.setFormat(true, 10);
-            listing.add(QLatin1Char('\n') + label(tr("\nDosage ")) + number(dosage->number())
-                        + QStringLiteral(":\n"));
+            listing.add(QStringLiteral("\n"));
+            labelled(tr("\nDosage "), number(dosage->number()) + QLatin1Char(':'));
             listing.setFormat(false, 8);
-            switch (dosage->startDosage()) {
-            case 1:
-                line(tr("Starts at security level\n"));
-                break;
-            case 2:
-                line(tr("Starts at target level\n"));
-                break;
-            case 3:
-                line(tr("Starts at target temperature\n"));
-                break;
-            default:
-                break;
-            }
-            listing.add(label(tr("Delay for start dosage: ")) + number(dosage->delayDosage())
-                        + QLatin1Char('\n'));
-            listing.add(label(tr("Time of dosage: ")) + number(dosage->timeDosage())
-                        + QLatin1Char('\n'));
+            lineOf(dosage->startDosage(),
+                   {tr("Starts at security level\n"), tr("Starts at target level\n"),
+                    tr("Starts at target temperature\n")});
+            labelled(tr("Delay for start dosage: "), number(dosage->delayDosage()));
+            labelled(tr("Time of dosage: "), number(dosage->timeDosage()));
         }
         listing.add(QStringLiteral("\n"));
     }
