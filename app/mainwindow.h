@@ -15,6 +15,7 @@ class MainWindowForm;
 class PhaseLibrary;
 class PricePlan;
 class Program;
+class QLineEdit;
 class QPushButton;
 class QTranslator;
 class RabcRecord;
@@ -98,6 +99,38 @@ private slots:
     // Config tab.
 
     // Price Plan tab.
+    void on_buttonOpenPricePlan_clicked();
+    void on_buttonCreateNewPricePlan_clicked();
+    void on_buttonSavePricePlan_clicked();
+    void on_buttonSavePricePlanAs_clicked();
+    void on_commentsPricePlan_textChanged();
+    void paint_Price_plan();
+    void on_label_plan_start_day_valueChanged(int day);
+    void on_label_plan_start_month_valueChanged(int month);
+    void on_label_plan_start_year_valueChanged(int year);
+    void on_label_plan_end_day_valueChanged(int day);
+    void on_label_plan_end_month_valueChanged(int month);
+    void on_label_plan_end_year_valueChanged(int year);
+    void on_label_plan_start_hour_valueChanged(int hour);
+    void on_label_plan_end_hour_valueChanged(int hour);
+    void on_label_plan_start_minute_textChanged(const QString &text);
+    void on_label_plan_end_minute_textChanged(const QString &text);
+    void on_label_plan_price_valueChanged(double price);
+    void on_buttonPrice_clicked();
+    void on_buttonDelta_clicked();
+    void on_buttonSelectProgram1_released();
+    void on_buttonSelectProgram2_released();
+    void on_buttonSelectProgram3_released();
+    void on_buttonSelectProgram4_released();
+    void on_buttonSelectProgram5_released();
+    void on_buttonSelectProgram6_released();
+    void on_buttonRepeatMonday_released();
+    void on_buttonRepeatTuesday_released();
+    void on_buttonRepeatWednesday_released();
+    void on_buttonRepeatThursday_released();
+    void on_buttonRepeatFriday_released();
+    void on_buttonRepeatSaturday_released();
+    void on_buttonRepeatSunday_released();
 
 private:
     // Filling controls from a document is not an edit: every fill holds a FillGuard, and every
@@ -141,6 +174,29 @@ private:
 
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
+
+    // Price Plan tab.
+    enum class PlanEnd { Start, End };
+    enum class DatePart { Day, Month, Year };
+    // Shows the plan's price in the settings currency; not an edit. Also for a currency change.
+    void showPlanPrice();
+    void showPlanMode();
+    void showPlanDate(PlanEnd end);
+    void showPlanProgram(int program, bool selected);
+    void showPlanDay(int day, bool selected);
+    // The start before the end, as the file keeps them; warns and is false otherwise.
+    bool planDatesAccepted();
+    // Asks for a file name and writes the plan there.
+    void savePricePlanToChosenFile();
+    void editPlanDate(PlanEnd end, DatePart part, int value);
+    void editPlanHour(PlanEnd end, int hour);
+    void editPlanMinute(PlanEnd end, QLineEdit *field, const QString &text);
+    void setPlanAbsolutePrice(bool absolute);
+    void togglePlanProgram(int program);
+    void togglePlanDay(int day);
+    // The plan came from a file read only in part: Save asks for a new name rather than
+    // overwrite what could not be read.
+    bool pricePlanReadInPart = false;
 
     std::unique_ptr<MainWindowForm> ui;
     std::unique_ptr<Program> program;
