@@ -565,9 +565,11 @@ void MainWindow::on_button_settings_ok_clicked() {
     }
     const bool written = fileManager->writeSettings(settings.get());
 
-    // The new settings hold for this run even when they could not be kept.
-    applySettingsTemp();
+    // The new settings hold for this run even when they could not be kept. The catalogue goes in
+    // before the tabs are filled again, so that the texts the fills put in (phase captions,
+    // record texts) come out in the new language along with the form's own.
     applySettingsLanguage();
+    applySettingsTemp();
     applySettingsCurrency();
     closeSettingsPanel();
     setTabBackgrounds(false);
