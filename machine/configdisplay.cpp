@@ -59,16 +59,16 @@ int firstOrSecond(int value, int first, int second) {
 void MainWindow::setConfigGroupLook(ConfigGroup group, int value) {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
         if (row.group == group)
-            (ui.get()->*row.button)
-                ->setStyleSheet(
-                    QLatin1String(row.value == value ? row.look->selected : row.look->unselected));
+            ConfigLooks::restyle(
+                ui.get()->*row.button,
+                QLatin1String(row.value == value ? row.look->selected : row.look->unselected));
     }
 }
 
 void MainWindow::unselectConfigGroup(ConfigGroup group) {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
         if (row.group == group)
-            (ui.get()->*row.button)->setStyleSheet(QLatin1String(row.look->unselected));
+            ConfigLooks::restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
     }
 }
 
@@ -82,7 +82,7 @@ void MainWindow::reset_config_buttons_currency() {
 
 void MainWindow::cleanConfigPaints() {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons)
-        (ui.get()->*row.button)->setStyleSheet(QLatin1String(row.look->unselected));
+        ConfigLooks::restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
 }
 
 void MainWindow::paint_Config_file() {
@@ -95,7 +95,7 @@ void MainWindow::paint_Config_file() {
 
     // The first row shows as selected; the current row, which a refused row returns to, stays.
     QListWidget *list = ui->listWidget_Config_Washer;
-    list->setStyleSheet(QLatin1String(ConfigLooks::listLook));
+    ConfigLooks::restyle(list, QLatin1String(ConfigLooks::listLook));
     list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     showConfigPage(ui->operation_mode_frame, configPageBackground(0));
 

@@ -1,4 +1,5 @@
 // The Config tab's page list: which page each row shows, and the rows that need automatic mode.
+#include "configlooks.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 
@@ -77,9 +78,10 @@ QString MainWindow::configPageBackground(int row) const {
 void MainWindow::showConfigPage(QFrame *page, const QString &panelBackground) {
     for (QFrame *MainWindowForm::*frame : pageFrames)
         (ui.get()->*frame)->setVisible(ui.get()->*frame == page);
-    ui->background_frame->setStyleSheet(
+    ConfigLooks::restyle(
+        ui->background_frame,
         QStringLiteral("background-image: url(:/Config/05Config/fondoConfiguracion.png);"));
-    ui->background_frame_2->setStyleSheet(panelBackground);
+    ConfigLooks::restyle(ui->background_frame_2, panelBackground);
 }
 
 void MainWindow::on_listWidget_Config_Washer_pressed(const QModelIndex &index) {
