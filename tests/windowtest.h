@@ -38,6 +38,9 @@ public:
     static PhaseLibrary *phaseLibrary(MainWindow &window) { return window.phaseLibrary.get(); }
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
+    static void composeHistoricalPrint(MainWindow &window, QTextDocument *document) {
+        window.composeHistoricalPrint(document);
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
