@@ -97,11 +97,15 @@ void MainWindow::showHistoricalPage(int page) {
     for (int i = 0; i < 5; ++i)
         frames[i]->setVisible(i == page - 1);
 
-    ui->background_frame->setStyleSheet(
-        page == 3
-            ? QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico03.png);")
-            : QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico.png);"));
-    ui->background_frame_2->setStyleSheet(QString());
+    // The window's frame holds every control: a new style sheet there restyles them all, so
+    // the same one is not set again.
+    const QString background = page == 3
+        ? QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico03.png);")
+        : QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico.png);");
+    if (ui->background_frame->styleSheet() != background)
+        ui->background_frame->setStyleSheet(background);
+    if (!ui->background_frame_2->styleSheet().isEmpty())
+        ui->background_frame_2->setStyleSheet(QString());
 
     // The buttons of the page take the black text of the selected row beneath them.
     const std::array<QPushButton *, 10> buttons = historicalPageButtons();
