@@ -86,32 +86,15 @@ void MainWindow::paint_Historical_data() {
     showHistoricalPage(1);
     ui->listWidget_2->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
 
-    switch (historical->warmingType()) {
-    case 1:
-        ui->label_historic_warming_type->setText(tr("ELECTRIC"));
-        break;
-    case 2:
-        ui->label_historic_warming_type->setText(tr("VAPOR"));
-        break;
-    case 3:
-        ui->label_historic_warming_type->setText(tr("HOT WATER"));
-        break;
-    default:
-        ui->label_historic_warming_type->setText(QString());
-    }
-    switch (historical->mode()) {
-    case 0:
-        ui->label_historic_operation_mode->setText(tr("Factory"));
-        break;
-    case 2:
-        ui->label_historic_operation_mode->setText(tr("Self Service"));
-        break;
-    case 3:
-        ui->label_historic_operation_mode->setText(tr("Sanitary"));
-        break;
-    default:
-        ui->label_historic_operation_mode->setText(tr("OPL"));
-    }
+    // Values outside the lists show no warming type, and OPL as the mode.
+    const QString warmingTypes[] = {QString(), tr("ELECTRIC"), tr("VAPOR"), tr("HOT WATER")};
+    const int warming = historical->warmingType();
+    ui->label_historic_warming_type->setText(
+        warming >= 0 && warming < int(std::size(warmingTypes)) ? warmingTypes[warming] : QString());
+    const QString modes[] = {tr("Factory"), tr("OPL"), tr("Self Service"), tr("Sanitary")};
+    const int mode = historical->mode();
+    ui->label_historic_operation_mode->setText(
+        mode >= 0 && mode < int(std::size(modes)) ? modes[mode] : tr("OPL"));
 
     const QList<HistoricalError *> errors = historical->errors();
     fillTable(ui->errorsTable, {390, 101, 100}, [&errors](int row) {
@@ -121,15 +104,17 @@ void MainWindow::paint_Historical_data() {
         return QStringList {error->text(), dateText(error->date()), timeText(error->time())};
     });
 
-    const auto counterTexts = [&](const char *caption, Counter counter) {
-        return QStringList {tr(caption), QString::number((partial.*counter)()),
-                            QString::number((total.*counter)())};
-    };
     fillTable(ui->individual_output_Table, {390, 101, 100}, [&](int row) {
-        return counterTexts(shownOutputs[row].text, shownOutputs[row].counter);
+        if (row >= int(shownOutputs.size()))
+            return QStringList();
+        const Row &output = shownOutputs[row];
+        return QStringList {tr(output.text), QString::number((partial.*output.counter)()),
+                            QString::number((total.*output.counter)())};
     });
 
     fillTable(ui->num_errors_table, {77, 313, 101, 100}, [&](int row) {
+        if (row >= int(errorCodes.size()))
+            return QStringList();
         const ErrorCode &code = errorCodes[row];
         return QStringList {QLatin1Char('E') + QString::number(row + 1), tr(code.description),
                             QString::number((partial.*code.counter)()),
@@ -137,7 +122,7 @@ void MainWindow::paint_Historical_data() {
     });
 
     // Minutes, shown as whole hours truncated toward zero.
-    const auto hours = [this](int minutes) {
+    const auto hours = [](int minutes) {
         return QString::number(minutes / 60) + QLatin1Char(' ') + tr("hours");
     };
     const Row workingTimes[] = {
