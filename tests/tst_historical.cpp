@@ -158,8 +158,8 @@ private:
     QList<QFrame *> pageFrames();
     QString printed();
     void repaint() { QVERIFY(QMetaObject::invokeMethod(f.window.get(), "paint_Historical_data")); }
-    // The page that the tab shows, after checking that the frame, the background, the list
-    // and the ten buttons all agree on it; 0 when they do not.
+    // The tab shows the page: its frame alone, its background, its list row selected, its two
+    // buttons black and the others white, all ten checked.
     void verifyPage(int page);
 
     WindowFixture f;
@@ -490,33 +490,37 @@ void TestHistorical::refillFollowsTheUnit() {
 
 void TestHistorical::missingCounterBlock_data() {
     QTest::addColumn<QString>("block");
-    QTest::newRow("no partial") << "partial";
-    QTest::newRow("no total") << "total";
+    QTest::addColumn<int>("zeroColumn");
+    QTest::addColumn<QString>("otherColumn");
+    QTest::addColumn<QString>("printedLine");
+
+    // The other column shows the hot-water output of the block that is there.
+    QTest::newRow("no partial") << "partial" << 1 << "1001"
+                                << "Error E30 registered 130 times.";
+    QTest::newRow("no total") << "total" << 2 << "1"
+                              << "Error E30 registered 0 times.";
 }
 
 void TestHistorical::missingCounterBlock() {
     QFETCH(QString, block);
+    QFETCH(int, zeroColumn);
+    QFETCH(QString, otherColumn);
+    QFETCH(QString, printedLine);
+
     const QString file = statisticsFile(QStringLiteral("m1.sts"), [&block](QByteArray &bytes) {
-        const QByteArray open = "<" + block.toLatin1() + ">";
+        const int start = bytes.indexOf("<" + block.toLatin1() + ">");
         const QByteArray close = "</" + block.toLatin1() + ">";
-        bytes.remove(bytes.indexOf(open),
-                     bytes.indexOf(close) + close.size() - bytes.indexOf(open));
+        bytes.remove(start, bytes.indexOf(close) + close.size() - start);
     });
     openWith(file);
-    const int zeros = block == QLatin1String("partial") ? 1 : 2;
-    const int kept = 3 - zeros;
     QTableWidget *outputs = table(QStringLiteral("individual_output_Table"));
-    QCOMPARE(outputs->item(0, zeros)->text(), QStringLiteral("0"));
-    QCOMPARE(outputs->item(0, kept)->text(),
-             kept == 1 ? QStringLiteral("1") : QStringLiteral("1001"));
-    QTableWidget *maxima = table(QStringLiteral("max_values_table"));
-    QCOMPARE(maxima->item(0, zeros)->text(), "0 " + degrees("C"));
-    QCOMPARE(table(QStringLiteral("num_errors_table"))->item(29, zeros + 1)->text(),
+    QCOMPARE(outputs->item(0, zeroColumn)->text(), QStringLiteral("0"));
+    QCOMPARE(outputs->item(0, 3 - zeroColumn)->text(), otherColumn);
+    QCOMPARE(table(QStringLiteral("max_values_table"))->item(0, zeroColumn)->text(),
+             "0 " + degrees("C"));
+    QCOMPARE(table(QStringLiteral("num_errors_table"))->item(29, zeroColumn + 1)->text(),
              QStringLiteral("0"));
-
-    const bool totalKept = zeros == 1;
-    QVERIFY(printed().contains(totalKept ? QStringLiteral("Error E30 registered 130 times.")
-                                         : QStringLiteral("Error E30 registered 0 times.")));
+    QVERIFY(printed().split('\n').contains(printedLine));
 }
 
 void TestHistorical::pageSelection_data() {
