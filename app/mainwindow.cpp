@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -110,6 +111,18 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     phaseLibrary->reload(fileManager.get());
 
     hideDocumentControls();
+
+    // Both buttons over a row of the Historical page list choose its page; a release checks
+    // them all again.
+    const std::array<QPushButton *, 10> pageButtons = historicalPageButtons();
+    const std::array<void (MainWindow::*)(), 5> pageSlots
+        = {&MainWindow::label1_listWidget2_clicked, &MainWindow::label2_listWidget2_clicked,
+           &MainWindow::label3_listWidget2_clicked, &MainWindow::label4_listWidget2_clicked,
+           &MainWindow::label5_listWidget2_clicked};
+    for (int i = 0; i < 10; ++i)
+        connect(pageButtons[i], &QPushButton::pressed, this, pageSlots[i / 2]);
+    for (QPushButton *button : pageButtons)
+        connect(button, &QPushButton::released, this, &MainWindow::labels_listWidget2_released);
 
     // The Programs tab without a program: no panel picture.
     ui->background_frame->setStyleSheet(TabBackgrounds::programs());

@@ -20,6 +20,7 @@ class QFrame;
 class Program;
 class QLineEdit;
 class QPushButton;
+class QTextDocument;
 class QTranslator;
 class RabcRecord;
 class Settings;
@@ -98,6 +99,19 @@ private slots:
     // R.A.B.C. tab.
 
     // Historical tab.
+    void paint_Historical_data();
+    void on_buttonOpenHistorical_clicked();
+    void on_buttonSaveHistorical_clicked();
+    void on_buttonSaveHistoricalAs_clicked();
+    void on_buttonPrintHistorical_clicked();
+    void on_commentsHistorics_textChanged();
+    void on_listWidget_2_pressed(const QModelIndex &index);
+    void label1_listWidget2_clicked();
+    void label2_listWidget2_clicked();
+    void label3_listWidget2_clicked();
+    void label4_listWidget2_clicked();
+    void label5_listWidget2_clicked();
+    void labels_listWidget2_released();
 
     // Config tab.
     void on_buttonOpenConfig_clicked();
@@ -212,6 +226,19 @@ private:
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
 
+    // Historical tab.
+    // The frame, list row, background and button looks of page 1 to 5.
+    void showHistoricalPage(int page);
+    // A button over the page list: pressing it shows its page and selects the row beneath.
+    void selectHistoricalPage(int page);
+    // The ten buttons over the page list, text then number button of each page.
+    std::array<QPushButton *, 10> historicalPageButtons() const;
+    // Writes the statistics under a name that the user chooses; false when cancelled or failed.
+    bool saveHistoricalUnderNewName();
+    // The printed statistics, in the installed language.
+    void composeHistoricalPrint(QTextDocument *document);
+    // Statistics read only in part are never saved over: Save asks for a new name.
+    bool historicalNeedsNewName = false;
     // Config tab.
     // Open and New ask first while the configuration has unsaved changes; false to keep it.
     bool mayReplaceConfig();

@@ -39,6 +39,9 @@ public:
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
     static WindowState &state(MainWindow &window) { return window.state; }
+    static void composeHistoricalPrint(MainWindow &window, QTextDocument *document) {
+        window.composeHistoricalPrint(document);
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
