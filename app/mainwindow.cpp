@@ -88,6 +88,10 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     phaseLibrary = std::make_unique<PhaseLibrary>();
     fileManager = std::make_unique<FileManager>();
 
+    // R.A.B.C. tab: the graph toggles carry the names of their slots, not the by-name pattern.
+    connect(ui->graphLevelButton, &QPushButton::clicked, this, &MainWindow::graphLevelButton);
+    connect(ui->graphTempButton, &QPushButton::clicked, this, &MainWindow::graphTempButton);
+
     ui->frame_washing->hide();
     ui->frame_spinning->hide();
     ui->frame_washing_phases->hide();

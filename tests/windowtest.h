@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -38,6 +39,12 @@ public:
     static PhaseLibrary *phaseLibrary(MainWindow &window) { return window.phaseLibrary.get(); }
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
+    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window) {
+        return window.rabcTableDocument();
+    }
+    static std::unique_ptr<QTextDocument> rabcChartDocument(MainWindow &window) {
+        return window.rabcChartDocument();
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
