@@ -64,7 +64,12 @@ std::unique_ptr<QTextDocument> MainWindow::rabcTableDocument() {
 std::unique_ptr<QTextDocument> MainWindow::rabcChartDocument() {
     auto document = std::make_unique<QTextDocument>();
     QTextCursor cursor(document.get());
-    insertHeading(cursor, tr("RABC Chart:\n\n"));
+    const QString heading = tr("RABC Chart:\n\n");
+    insertHeading(cursor, heading);
+    // The catalogues translate the heading without its line breaks; the chart would then stand
+    // on the heading's line.
+    if (!heading.endsWith(QLatin1Char('\n')))
+        cursor.insertBlock();
 
     // Lives as long as the document that it draws in.
     auto *handler = new QCPDocumentObject(document.get());

@@ -689,6 +689,8 @@ void TestRabcTab::printChart() {
     QVERIFY(object > 0);
     QTextCursor cursor(document.get());
     cursor.setPosition(object + 1);
+    // Under its heading, not on the heading's line.
+    QCOMPARE(cursor.block().text(), QString(QChar::ObjectReplacementCharacter));
     const QTextCharFormat format = cursor.charFormat();
     QCOMPARE(format.objectType(), 7998);
     const QPicture picture = qvariant_cast<QPicture>(format.property(1));
