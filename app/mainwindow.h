@@ -143,9 +143,9 @@ private:
     void setUpSpinBoxes();
 
     // R.A.B.C. tab.
-    // The printed documents of the tab as it stands: the sample table, and the chart as one
-    // inline picture.
-    std::unique_ptr<QTextDocument> rabcTableDocument();
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
     std::unique_ptr<QTextDocument> rabcChartDocument();
     // Flips one graph of the chart with its toggle button.
     void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "mainwindowform.h"
 #include "qcpdocumentobject.h"
+#include "tablepages.h"
 #include "waitcursor.h"
 
 #include <rabcrecord.h>
@@ -30,20 +31,17 @@ void insertHeading(QTextCursor &cursor, const QString &heading) {
 
 } // namespace
 
-std::unique_ptr<QTextDocument> MainWindow::rabcTableDocument() {
+std::unique_ptr<QTextDocument> MainWindow::rabcTableDocument(int first, int count) {
     auto document = std::make_unique<QTextDocument>();
     QTextCursor cursor(document.get());
-    insertHeading(cursor, tr("RABC Records table:\n\n"));
+    if (first == 0)
+        insertHeading(cursor, tr("RABC Records table:\n\n"));
 
     const QTableWidget *shown = ui->tableWidget;
-    const int rows = shown->rowCount();
     const int columns = shown->columnCount();
     QTextTableFormat tableFormat;
     tableFormat.setCellPadding(5);
-    // The header row heads every page; the layout of a table with one such row stays linear
-    // in its length.
-    tableFormat.setHeaderRowCount(1);
-    QTextTable *table = cursor.insertTable(rows + 1, columns, tableFormat);
+    QTextTable *table = cursor.insertTable(count + 1, columns, tableFormat);
 
     const QTextCharFormat header = textFormat(12, true);
     const QStringList titles = {tr("Data"), tr("Level"), tr("Temperature")};
@@ -51,9 +49,9 @@ std::unique_ptr<QTextDocument> MainWindow::rabcTableDocument() {
         table->cellAt(0, j).firstCursorPosition().insertText(titles[j], header);
 
     const QTextCharFormat body = textFormat(8, false);
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < count; ++i) {
         for (int j = 0; j < columns; ++j) {
-            const QTableWidgetItem *item = shown->item(i, j);
+            const QTableWidgetItem *item = shown->item(first + i, j);
             table->cellAt(i + 1, j).firstCursorPosition().insertText(
                 item ? item->text() : QString(), body);
         }
@@ -89,7 +87,8 @@ void MainWindow::on_buttonPrintRABCTable_clicked() {
         return;
     dialogs->print(this, tr("Print table"), [this](QPrinter *printer) {
         const WaitCursor wait;
-        rabcTableDocument()->print(printer);
+        printTablePages(printer, ui->tableWidget->rowCount(),
+                        [this](int first, int count) { return rabcTableDocument(first, count); });
     });
 }
 

@@ -1,6 +1,7 @@
 // The R.A.B.C. tab driven through the real window: open, display, graph toggles, comments, save,
 // save as, printing, and the chart's document object on its own.
 #include "qcpdocumentobject.h"
+#include "tablepages.h"
 #include "windowtest.h"
 
 #include <qcustomplot.h>
@@ -136,6 +137,8 @@ private slots:
     void printTableDocument_data();
     void printTableDocument();
     void printTableToPdf();
+    void printLongTableToPdf();
+    void tablePagesKeepPageRange();
     void printChart();
     void cancelledPrints();
 
@@ -609,7 +612,8 @@ void TestRabcTab::printTableDocument() {
     WindowFixture::writeSettings(celsius, 1, 27);
     MainWindow &window = openRecord(
         writeRecord(QStringLiteral("a.rabc"), samples ? runEntries : QList<Entry> {{1, 0, 0}}));
-    const std::unique_ptr<QTextDocument> document = WindowTest::rabcTableDocument(window);
+    const std::unique_ptr<QTextDocument> document
+        = WindowTest::rabcTableDocument(window, 0, ui().tableWidget->rowCount());
 
     QTextCursor heading(document.get());
     heading.movePosition(QTextCursor::NextCharacter);
@@ -677,6 +681,69 @@ void TestRabcTab::printTableToPdf() {
     QVERIFY2(row({"1", "10", "68"}), qPrintable(text));
     QVERIFY2(row({"2", "35", "98"}), qPrintable(text));
     QVERIFY2(row({"3", "-3", "140"}), qPrintable(text));
+}
+
+void TestRabcTab::printLongTableToPdf() {
+    QList<Entry> many;
+    for (int k = 0; k < 100; ++k)
+        many.append({0, 1000 + k, 20 + k % 50});
+    openRecord(writeRecord(QStringLiteral("long.rabc"), many));
+    const QString pdf = fixture.temporary->filePath(QStringLiteral("long.pdf"));
+    fixture.dialogs.answerPrint(pdf);
+    QTest::mouseClick(ui().buttonPrintRABCTable, Qt::LeftButton);
+
+    // Every page heads its rows with the header row and ends with its number; the heading is
+    // on the first page alone, and every row is printed once, in order.
+    QStringList pages = WindowFixture::pdfText(pdf, true).split(QLatin1Char('\f'));
+    if (pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+    int next = 1;
+    for (int page = 0; page < pages.size(); ++page) {
+        QStringList lines;
+        for (const QString &line : pages[page].split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                lines.append(line.simplified());
+        }
+        QCOMPARE(lines.first() == QStringLiteral("RABC Records table:"), page == 0);
+        QCOMPARE(lines.at(page == 0 ? 1 : 0), QStringLiteral("Data Level Temperature"));
+        QCOMPARE(lines.last(), QString::number(page + 1));
+        for (const QString &line :
+             lines.mid(page == 0 ? 2 : 1, lines.size() - (page == 0 ? 3 : 2))) {
+            QCOMPARE(
+                line,
+                QStringLiteral("%1 %2 %3").arg(next).arg(999 + next).arg(20 + (next - 1) % 50));
+            ++next;
+        }
+    }
+    QCOMPARE(next, 101);
+}
+
+void TestRabcTab::tablePagesKeepPageRange() {
+    const auto page = [](int first, int count) {
+        auto document = std::make_unique<QTextDocument>();
+        QTextCursor cursor(document.get());
+        QTextTable *table = cursor.insertTable(count + 1, 1);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Head"));
+        for (int i = 0; i < count; ++i)
+            table->cellAt(i + 1, 0).firstCursorPosition().insertText(
+                QStringLiteral("row%1").arg(first + i));
+        return document;
+    };
+    const QString pdf = fixture.temporary->filePath(QStringLiteral("range.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFromTo(2, 2);
+        printTablePages(&printer, 200, page);
+    }
+    const QString text = WindowFixture::pdfText(pdf);
+    QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    QVERIFY(text.contains(QStringLiteral("Head")));
+    QVERIFY(!text.contains(QStringLiteral("row0\n")));
+    QVERIFY(!text.contains(QStringLiteral("row199")));
+    QCOMPARE(text.trimmed().split(QLatin1Char('\n')).last(), QStringLiteral("2"));
 }
 
 void TestRabcTab::printChart() {

@@ -39,8 +39,9 @@ public:
     static PhaseLibrary *phaseLibrary(MainWindow &window) { return window.phaseLibrary.get(); }
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
-    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window) {
-        return window.rabcTableDocument();
+    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window, int first,
+                                                            int count) {
+        return window.rabcTableDocument(first, count);
     }
     static std::unique_ptr<QTextDocument> rabcChartDocument(MainWindow &window) {
         return window.rabcChartDocument();
