@@ -92,7 +92,7 @@ void MainWindow::graphTempButton() {
 
 void MainWindow::toggleRabcGraph(int graph, bool &visible, QPushButton *button,
                                  const QString &picture) {
-    if (rabc->path().isEmpty() || !ui->chart->graph(graph))
+    if (rabc->path().isEmpty() || graph >= ui->chart->graphCount())
         return;
     visible = !visible;
     button->setStyleSheet(QStringLiteral("background-image: url(:/RABC/03RABC/%1_%2.png);")
