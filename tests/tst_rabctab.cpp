@@ -299,7 +299,10 @@ void TestRabcTab::labelsOfUnusualValues() {
     MainWindow &window = openRecord(writeRecord(QStringLiteral("a.rabc"), runEntries));
     record()->setWarmingType(warmingType);
     record()->setMode(mode);
+    // A path without any folder is shown whole.
+    record()->setPath(QStringLiteral("plain.rabc"));
     QVERIFY(QMetaObject::invokeMethod(&window, "paint_RABC_data"));
+    QCOMPARE(ui().label_rabc_name->text(), QStringLiteral("plain.rabc"));
     QCOMPARE(ui().label_rabc_warming_type->text(), warmingText);
     QCOMPARE(ui().label_rabc_operation_mode->text(), modeText);
 }
