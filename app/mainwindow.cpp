@@ -98,6 +98,10 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     ui->frame_spinning_phases->hide();
     ui->frame_create_new->hide();
 
+    // R.A.B.C. tab: the graph toggles carry the names of their slots, not the by-name pattern.
+    connect(ui->graphLevelButton, &QPushButton::clicked, this, &MainWindow::graphLevelButton);
+    connect(ui->graphTempButton, &QPushButton::clicked, this, &MainWindow::graphTempButton);
+
     // The settings panel starts closed, on its language page, showing the stored settings.
     ui->settings_frame->hide();
     ui->settings_frame->setEnabled(false);

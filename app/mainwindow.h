@@ -97,6 +97,15 @@ private slots:
     // Phase editing, on both phase tabs.
 
     // R.A.B.C. tab.
+    void on_buttonOpenRABC_clicked();
+    void on_buttonSaveRABC_clicked();
+    void on_buttonSaveRABCAs_clicked();
+    void on_commentsRABC_textChanged();
+    void graphLevelButton();
+    void graphTempButton();
+    void paint_RABC_data();
+    void on_buttonPrintRABCTable_clicked();
+    void on_buttonPrintRABCGraph_clicked();
 
     // Historical tab.
     void paint_Historical_data();
@@ -222,6 +231,17 @@ private:
     void hideDocumentControls();
     void fixWindowSize();
     void setUpSpinBoxes();
+
+    // R.A.B.C. tab.
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
+    std::unique_ptr<QTextDocument> rabcChartDocument();
+    // Flips one graph of the chart with its toggle button.
+    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
+    // The record was read only in part: Save asks for a new name so that it cannot overwrite
+    // the file it came from.
+    bool rabcReadInPart = false;
 
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -41,6 +42,13 @@ public:
     static WindowState &state(MainWindow &window) { return window.state; }
     static void composeHistoricalPrint(MainWindow &window, QTextDocument *document) {
         window.composeHistoricalPrint(document);
+    }
+    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window, int first,
+                                                            int count) {
+        return window.rabcTableDocument(first, count);
+    }
+    static std::unique_ptr<QTextDocument> rabcChartDocument(MainWindow &window) {
+        return window.rabcChartDocument();
     }
 };
 
