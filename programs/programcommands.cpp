@@ -276,7 +276,9 @@ CustomListWidget *MainWindow::appendPhaseRow(QListWidget *list, const Phase &pha
                                              const QString &name) {
     auto *item = new QListWidgetItem(list);
     item->setSizeHint(QSize(284, 54));
-    auto *row = new CustomListWidget;
+    // Made inside the list's viewport, where setItemWidget puts it: a widget that changes parent
+    // has all its style sheets worked out again, which doubled the cost of a 60-phase refill.
+    auto *row = new CustomListWidget(list->viewport());
     row->setNumber(number);
     row->setName(name);
     setPhaseRowValues(row, phase);
