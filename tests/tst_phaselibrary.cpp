@@ -122,6 +122,8 @@ private:
 MainWindow &TestPhaseLibrary::openWindow() {
     MainWindow &window = fixture.makeWindow();
     window.show();
+    // The language change that the start-up posted arrives before the user can act.
+    QApplication::processEvents();
     ui().tabWidget->setCurrentIndex(1);
     return window;
 }
