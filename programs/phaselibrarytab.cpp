@@ -75,7 +75,7 @@ void MainWindow::rebuildLibraryRows() {
         delete list->takeItem(list->count() - 1);
     for (int row = 0; row < list->count(); ++row) {
         if (!phaseRow(list, row))
-            list->setItemWidget(list->item(row), new CustomListWidget);
+            list->setItemWidget(list->item(row), new CustomListWidget(list->viewport()));
         list->item(row)->setHidden(false);
         refreshLibraryRow(row);
     }
