@@ -1,11 +1,10 @@
 // The Phases tab over a library of 500 phases: pressing a row, re-reading the library (the same
 // files, and one file more, which rebuilds the list) and switching the type filter. Each figure
 // includes the repaint that follows. Run offscreen: QT_QPA_PLATFORM=offscreen bench_phases
+#include "benchphaselibrary.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
-#include <filemanager.h>
-#include <phase.h>
 #include <velmoraresources.h>
 
 #include <QApplication>
@@ -22,21 +21,6 @@
 #include <functional>
 
 namespace {
-
-void writePhaseFile(int i) {
-    Phase phase;
-    phase.setPhaseType(1 + i % 5);
-    phase.setTime(1 + i % 30);
-    phase.setTemperature(i % 90);
-    phase.setLevel(1 + i % 5);
-    phase.setSpeedWashing(1 + i % 4);
-    phase.setSpeedSpin(1 + i % 4);
-    for (int dose = 1; dose <= i % 15; ++dose)
-        phase.addDosage(dose, 10, 1 + dose % 3, 20);
-    const QString name = QStringLiteral("Phase_%1.phs").arg(i, 3, 10, QLatin1Char('0'));
-    phase.setPath(DocumentFolders::filePath(DocumentKind::Phase, name));
-    FileManager().writePhase(&phase);
-}
 
 // The median of runs of action, in milliseconds, each followed by the events it caused.
 double median(int runs, const std::function<void(int)> &action) {
@@ -66,9 +50,7 @@ int main(int argc, char *argv[]) {
     Velmora::initResources();
     QTemporaryDir temporary;
     QDir::setCurrent(temporary.path());
-    QDir().mkpath(DocumentFolders::folderPath(DocumentKind::Phase));
-    for (int i = 0; i < 500; ++i)
-        writePhaseFile(i);
+    writeBenchLibrary(500);
 
     MainWindow window;
     window.show();
@@ -93,7 +75,7 @@ int main(int argc, char *argv[]) {
         if (run % 2)
             QFile::remove(DocumentFolders::filePath(DocumentKind::Phase, "Phase_500.phs"));
         else
-            writePhaseFile(500);
+            writeBenchLibraryPhase(500);
         QMetaObject::invokeMethod(&window, "reReadAllPhaseLibrary");
     });
     out << "re-read, one file more or less: " << rereadRebuilt << " ms\n";
