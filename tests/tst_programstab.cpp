@@ -559,6 +559,8 @@ void TestProgramsTab::pressShowsThePhase() {
     QCOMPARE(selectedRows(), QList<int> {2});
     QCOMPARE(ui().labelPhaseName2->text(), QStringLiteral("SPIN HIGH"));
     QVERIFY(!ui().frame_spinning->isHidden());
+    ui().listWidget->setCurrentRow(-1);
+    QCOMPARE(selectedRows(), QList<int> {});
     QVERIFY(!modified());
 }
 
