@@ -8,18 +8,17 @@
 #include <filemanager.h>
 #include <historicalrecord.h>
 #include <machineconfig.h>
-#include <phase.h>
 #include <phaselibrary.h>
 #include <priceplan.h>
 #include <program.h>
 #include <rabcrecord.h>
 #include <settings.h>
-#include <valuecodec.h>
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -43,11 +42,6 @@ const char compactWindowStyleSheet[]
       "QTabBar::tab:!selected {background-image: url(:/General/00_General/tab_1.png);}"
       "QTabBar::tab:last{border-top-right-radius: 8px;}"
       "QPushButton{border:0px;}";
-
-// A library phase that has no file yet carries this as its path.
-QString newPhaseMarker() {
-    return QStringLiteral("NEW_PHASE");
-}
 
 } // namespace
 
@@ -97,6 +91,10 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     ui->frame_spinning_phases->hide();
     ui->frame_create_new->hide();
 
+    // R.A.B.C. tab: the graph toggles carry the names of their slots, not the by-name pattern.
+    connect(ui->graphLevelButton, &QPushButton::clicked, this, &MainWindow::graphLevelButton);
+    connect(ui->graphTempButton, &QPushButton::clicked, this, &MainWindow::graphTempButton);
+
     // The settings panel starts closed, on its language page, showing the stored settings.
     ui->settings_frame->hide();
     ui->settings_frame->setEnabled(false);
@@ -108,8 +106,21 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
 
     phaseLibrary->setDirectory(DocumentFolders::folderPath(DocumentKind::Phase));
     phaseLibrary->reload(fileManager.get());
+    paint_phase_tab();
 
     hideDocumentControls();
+
+    // Both buttons over a row of the Historical page list choose its page; a release checks
+    // them all again.
+    const std::array<QPushButton *, 10> pageButtons = historicalPageButtons();
+    const std::array<void (MainWindow::*)(), 5> pageSlots
+        = {&MainWindow::label1_listWidget2_clicked, &MainWindow::label2_listWidget2_clicked,
+           &MainWindow::label3_listWidget2_clicked, &MainWindow::label4_listWidget2_clicked,
+           &MainWindow::label5_listWidget2_clicked};
+    for (int i = 0; i < 10; ++i)
+        connect(pageButtons[i], &QPushButton::pressed, this, pageSlots[i / 2]);
+    for (QPushButton *button : pageButtons)
+        connect(button, &QPushButton::released, this, &MainWindow::labels_listWidget2_released);
 
     // The Programs tab without a program: no panel picture.
     ui->background_frame->setStyleSheet(TabBackgrounds::programs());
@@ -358,32 +369,4 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         state.phaseLibraryModified = false;
     }
     event->accept();
-}
-
-QString MainWindow::choosePhaseFileName() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Phase);
-    createDirectory(folder);
-    return dialogs->saveFile(this, tr("Save as..."), folder, tr("Phase file (*.phs)"));
-}
-
-bool MainWindow::saveChangesInAllPhaseLibrary() {
-    bool allSaved = true;
-    const QList<Phase *> phases = phaseLibrary->phases();
-    for (Phase *phase : phases) {
-        // A phase that could not be read has no file to write to.
-        if (phase->path().isEmpty())
-            continue;
-        if (phase->path() == newPhaseMarker()) {
-            const QString file = choosePhaseFileName();
-            if (file.isEmpty()) {
-                allSaved = false;
-                continue;
-            }
-            phase->setPhaseName(ValueCodec::displayNameFromPath(file));
-            phase->setPath(file);
-        }
-        if (!fileManager->writePhase(phase))
-            allSaved = false;
-    }
-    return allSaved;
 }

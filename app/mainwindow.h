@@ -2,25 +2,34 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QString>
 
 #include <array>
 #include <memory>
 
+class CustomListWidget;
 class Dialogs;
+enum class ConfigGroup;
 class FileManager;
 class HistoricalRecord;
 class MachineConfig;
 class MainWindowForm;
+class Phase;
 class PhaseLibrary;
 class PricePlan;
+class QFrame;
 class Program;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
 class QTranslator;
 class RabcRecord;
 class Settings;
+enum class DocumentKind;
+struct PhasePanel;
+struct PhaseKind;
 
 // What the window remembers outside its documents.
 struct WindowState
@@ -186,17 +195,117 @@ private slots:
     void programTabsClicked(int index);
 
     // Programs tab.
+    void on_buttonOpenProgram_clicked();
+    void on_buttonCreateNewProgram_clicked();
+    void on_buttonSaveProgram_clicked();
+    void on_buttonSaveProgramAs_clicked();
+    void on_buttonAddPhase_clicked();
+    void on_buttonDeleteSelectedPhase_clicked();
+    void on_buttonPhaseUp_clicked();
+    void on_buttonPhaseDown_clicked();
+    void on_label_program_name_textChanged(const QString &text);
+    void on_commentsPrograms_textChanged();
+    void on_label_program_price_valueChanged(double value);
+    void on_listWidget_currentRowChanged(int currentRow);
+    void on_listWidget_pressed(const QModelIndex &index);
+    void setProgramTabInfoFromProgramInMemory();
+    void displayPhaseOfProgram(Phase *phase, int numPhase);
     void on_buttonPrintProgram_clicked();
 
     // Phases tab.
+    void paint_phase(Phase *phase);
+    void paint_phase_tab();
+    void on_listWidgetPhaseLibrary_currentRowChanged(int currentRow);
+    void on_listWidgetPhaseLibrary_pressed(const QModelIndex &index);
+    void on_label_phase_name_textChanged(const QString &text);
+    void on_commentsPhases_textChanged();
+    void on_buttonSavePhase_clicked();
+    void on_buttonSavePhaseAs_clicked();
+    // Writes every library phase, asking a file name for each new one. False when a phase
+    // stayed unsaved (a cancelled dialog or a failed write): the library then stays modified,
+    // with lastEditedLibraryRow on the first such phase.
+    bool saveChangesInAllPhaseLibrary();
+    void reReadAllPhaseLibrary();
+    void on_buttonDeletePhase_clicked();
+    void on_pushButtonPhaseType1_clicked();
+    void on_pushButtonPhaseType2_clicked();
+    void on_pushButtonPhaseType3_clicked();
+    void on_pushButtonPhaseType4_clicked();
+    void on_pushButtonPhaseType5_clicked();
+    void filterPhaseLibrary(int button);
+    void disableFilterPhaseLibrary();
+    void on_buttonCreatePhase_clicked();
+    void on_button_new_soaking_phase_clicked(bool on);
+    void on_button_new_pre_washing_I_phase_clicked(bool on);
+    void on_button_new_washing_phase_clicked(bool on);
+    void on_button_new_rinse_phase_clicked(bool on);
+    void on_button_new_spinning_phase_clicked(bool on);
+    void on_button_create_new_phase_cancel_clicked();
+    void on_button_create_new_phase_ok_clicked();
 
     // Phase editing, on both phase tabs.
 
     // R.A.B.C. tab.
+    void on_buttonOpenRABC_clicked();
+    void on_buttonSaveRABC_clicked();
+    void on_buttonSaveRABCAs_clicked();
+    void on_commentsRABC_textChanged();
+    void graphLevelButton();
+    void graphTempButton();
+    void paint_RABC_data();
+    void on_buttonPrintRABCTable_clicked();
+    void on_buttonPrintRABCGraph_clicked();
 
     // Historical tab.
+    void paint_Historical_data();
+    void on_buttonOpenHistorical_clicked();
+    void on_buttonSaveHistorical_clicked();
+    void on_buttonSaveHistoricalAs_clicked();
+    void on_buttonPrintHistorical_clicked();
+    void on_commentsHistorics_textChanged();
+    void on_listWidget_2_pressed(const QModelIndex &index);
+    void label1_listWidget2_clicked();
+    void label2_listWidget2_clicked();
+    void label3_listWidget2_clicked();
+    void label4_listWidget2_clicked();
+    void label5_listWidget2_clicked();
+    void labels_listWidget2_released();
 
     // Config tab.
+    void on_buttonOpenConfig_clicked();
+    void on_buttonCreateNewConfig_clicked();
+    void on_buttonSaveConfig_clicked();
+    void on_buttonSaveConfigAs_clicked();
+    void on_commentsConfig_textChanged();
+    void on_listWidget_Config_Washer_pressed(const QModelIndex &index);
+    void paint_Config_file();
+    void cleanConfigPaints();
+    void on_config_button_opl_pressed();
+    void on_config_button_auto_pressed();
+    void on_config_button_electricity_pressed();
+    void on_config_button_warm_water_pressed();
+    void on_config_button_steam_pressed();
+    void on_config_button_date_d_m_y_pressed();
+    void on_config_button_date_y_m_d_pressed();
+    void on_config_button_date_m_d_y_pressed();
+    void on_config_button_time_24_pressed();
+    void on_config_button_time_12_pressed();
+    void on_config_button_temp_c_pressed();
+    void on_config_button_temp_f_pressed();
+    void on_config_button_weight_kg_pressed();
+    void on_config_button_weight_lb_pressed();
+    void on_config_button_mm_pressed();
+    void on_config_button_inch_pressed();
+    void on_config_button_coins_clicked();
+    void on_config_button_credit_card_clicked();
+    void on_config_button_central_payment_clicked();
+    void on_config_button_water_save_min_clicked();
+    void on_config_button_water_save_med_clicked();
+    void on_config_button_water_save_max_clicked();
+    void on_config_button_thermal_shutdown_off_clicked();
+    void on_config_button_thermal_shutdown_on_clicked();
+    void on_config_button_buzzer_off_clicked();
+    void on_config_button_buzzer_on_clicked();
 
     // Price Plan tab.
     void on_buttonOpenPricePlan_clicked();
@@ -256,12 +365,6 @@ private:
     void warnSaveFailed();
     void warnFileNotRead();
 
-    // Phase library: writes every phase, asking a file name for each new one. False when a
-    // phase stayed unsaved (a cancelled dialog or a failed write).
-    bool saveChangesInAllPhaseLibrary();
-    // Asks where to save a library phase; empty when cancelled.
-    QString choosePhaseFileName();
-
     // Both pictures behind the tab in currentTab. A tab switch also hides a library phase's
     // controls when no library row is chosen; closing the settings panel leaves them.
     void setTabBackgrounds(bool tabSwitched);
@@ -271,6 +374,17 @@ private:
     void hideDocumentControls();
     void fixWindowSize();
     void setUpSpinBoxes();
+
+    // R.A.B.C. tab.
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
+    std::unique_ptr<QTextDocument> rabcChartDocument();
+    // Flips one graph of the chart with its toggle button.
+    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
+    // The record was read only in part: Save asks for a new name so that it cannot overwrite
+    // the file it came from.
+    bool rabcReadInPart = false;
 
     // Settings panel.
     QPushButton *languageButton(int index) const;
@@ -284,6 +398,102 @@ private:
     // Programs tab.
     // The printed listing of the program in memory.
     void writeProgramListing(QTextDocument *document);
+    // Makes the kind's folder when it is missing and asks for a file to read there; empty when
+    // the dialog is cancelled.
+    QString chooseFileToOpen(DocumentKind kind, const QString &caption, const QString &filter);
+    bool mayDiscardProgram();
+    // Puts program in the place of the current one, which is deleted with its phases.
+    void replaceProgram(Program *replacement);
+    // After a refill: makes row the current one and shows its phase.
+    void selectProgramPhase(int row);
+    // Swaps the current phase with the one step rows away (-1 up, 1 down).
+    void moveProgramPhase(int step);
+
+    // The phase panels and phase lists of both phase tabs.
+    PhasePanel programPhasePanel();
+    PhasePanel libraryPhasePanel();
+    // Fills a panel from phase: the frame of its kind with its background, the header (number
+    // may be empty) and every value. Holds the fill guard.
+    void showPhaseOnPanel(const PhasePanel &panel, const Phase &phase, const QString &number,
+                          const QString &title);
+    // The caption of the program's phase at index, in the window's language.
+    QString programPhaseCaption(int index) const;
+    // Appends a row for phase (number is 1-based) to list, refreshed and unselected.
+    CustomListWidget *appendPhaseRow(QListWidget *list, const Phase &phase, int number,
+                                     const QString &name);
+    // Gives a row the temperature, time, level and speed of phase; refresh() shows them.
+    void setPhaseRowValues(CustomListWidget *row, const Phase &phase);
+    static CustomListWidget *phaseRow(const QListWidget *list, int row);
+    // Gives row currentRow of list the selected look and every other row the plain one.
+    static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
+
+    // Phases tab.
+    // The selected library phase and its row: the library list's current row, when it names a
+    // phase. No current row, or one at or past the number of phases, gives null and -1; every
+    // handler that acts on the selected phase does nothing then.
+    Phase *selectedLibraryPhase() const;
+    int selectedLibraryRow() const;
+    // An edit of the selected library phase: the library is modified, at the current row.
+    void libraryPhaseEdited();
+    // The library has nothing left to save, unless it still holds a phase that has no file:
+    // then it stays modified at that phase's row, so that no new phase is dropped unasked.
+    void clearLibraryModified();
+    // Asks where to save a library phase; empty when cancelled.
+    QString choosePhaseFileName();
+    // Writes phase to file under the file's name; a failed write leaves path and name as they
+    // were.
+    bool writeLibraryPhaseTo(Phase *phase, const QString &file);
+    // Save As of the selected phase, which the save of a new phase is as well.
+    void saveSelectedLibraryPhaseAs(Phase *phase);
+    void rebuildLibraryRows();
+    // Shows the current name and values of the library phase in row on that row.
+    void refreshLibraryRow(int row);
+    // No library phase selected: nothing of a phase stays on screen or editable.
+    void hideLibraryPhase();
+    void togglePhaseTypeFilter(int button);
+    void applyPhaseTypeFilter();
+    void showPhaseTypeFilterButtons();
+    void closeNewPhasePopup();
+    void chooseNewPhaseKind(int number);
+    const PhaseKind &chosenNewPhaseKind() const;
+
+    // Historical tab.
+    // The frame, list row, background and button looks of page 1 to 5.
+    void showHistoricalPage(int page);
+    // A button over the page list: pressing it shows its page and selects the row beneath.
+    void selectHistoricalPage(int page);
+    // The ten buttons over the page list, text then number button of each page.
+    std::array<QPushButton *, 10> historicalPageButtons() const;
+    // Writes the statistics under a name that the user chooses; false when cancelled or failed.
+    bool saveHistoricalUnderNewName();
+    // The printed statistics, in the installed language.
+    void composeHistoricalPrint(QTextDocument *document);
+    // Statistics read only in part are never saved over: Save asks for a new name.
+    bool historicalNeedsNewName = false;
+
+    // Config tab.
+    // Open and New ask first while the configuration has unsaved changes; false to keep it.
+    bool mayReplaceConfig();
+    // Asks for a file name and writes the configuration there; the path stays as it was when
+    // the dialog is cancelled or the write fails.
+    void saveConfigUnderNewName();
+    // Shows one page of the tab (or pop-up) with its panel picture, and hides every other.
+    void showConfigPage(QFrame *page, const QString &panelBackground);
+    // The page and panel picture of a row of the page list, in the configuration's mode.
+    QFrame *configPage(int row) const;
+    QString configPageBackground(int row) const;
+    // Selects the buttons of the group that stand for value and unselects the others.
+    void setConfigGroupLook(ConfigGroup group, int value);
+    void unselectConfigGroup(ConfigGroup group);
+    void reset_config_buttons_language();
+    void reset_config_buttons_currency();
+    // A setting button: its group's look, the value stored, the configuration changed.
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(int), int value);
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(bool), bool value);
+    void showWelcomeCharactersLeft();
+    // The configuration came from a file read only in part: it must not be written over that
+    // file, so Save asks for a name.
+    bool configNeedsNewFile = false;
 
     // Price Plan tab.
     enum class PlanEnd { Start, End };

@@ -99,11 +99,7 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
 
         listing.setFormat(true, 12);
         labelled(tr("Phase "),
-                 number(index + 1) + QStringLiteral(": ")
-                     + program->phaseCaption(index, tr("COLD"), tr("MINIMUM"), tr("NORMAL"),
-                                             tr("MEDIUM"), tr("HIGH"), QStringLiteral("NO"),
-                                             tr("PRE WASHING "), tr("WASHING "), tr("RINSE "),
-                                             tr("SPIN "), tr("SOAKING")));
+                 number(index + 1) + QStringLiteral(": ") + programPhaseCaption(index));
 
         listing.setFormat(false, 8);
         labelled(tr("Time: "), number(phase->time()));

@@ -43,6 +43,16 @@ public:
     static void programListing(MainWindow &window, QTextDocument *document) {
         window.writeProgramListing(document);
     }
+    static void composeHistoricalPrint(MainWindow &window, QTextDocument *document) {
+        window.composeHistoricalPrint(document);
+    }
+    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window, int first,
+                                                            int count) {
+        return window.rabcTableDocument(first, count);
+    }
+    static std::unique_ptr<QTextDocument> rabcChartDocument(MainWindow &window) {
+        return window.rabcChartDocument();
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
