@@ -6,8 +6,11 @@
 #include "mainwindowform.h"
 
 #include <filemanager.h>
+#include <historicalrecord.h>
+#include <phaselibrary.h>
 #include <priceplan.h>
 #include <program.h>
+#include <rabcrecord.h>
 #include <settings.h>
 
 #include <QCoreApplication>
@@ -614,4 +617,18 @@ void MainWindow::applySettingsTemp() {
         ui->labelTemperature->setMaximum(194);
         ui->labelTemperature_phases->setMaximum(194);
     }
+
+    // Every loaded document shows again, in the new unit.
+    if (!program->path().isEmpty())
+        setProgramTabInfoFromProgramInMemory();
+    if (!phaseLibrary->phases().isEmpty()) {
+        paint_phase_tab();
+        // The refilled list has no current row: nothing of the phase shown before may stay on
+        // screen or take edits.
+        hideLibraryPhase();
+    }
+    if (!rabc->path().isEmpty())
+        paint_RABC_data();
+    if (!historical->path().isEmpty())
+        paint_Historical_data();
 }

@@ -2,10 +2,15 @@
 #include "tabbackgrounds.h"
 #include "windowtest.h"
 
+#include <filemanager.h>
 #include <phase.h>
+#include <phaselibrary.h>
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 namespace {
 
@@ -87,9 +92,48 @@ private slots:
     void backgroundsAfterClosing();
     void temperatureRedisplayIsNoEdit();
     void currencyRedisplayIsNoEdit();
+    void okShowsLoadedDocumentsAgain_data();
+    void okShowsLoadedDocumentsAgain();
+    void coldPhaseInFahrenheit();
+    void languageReachesTheTabsTexts();
 
 private:
     MainWindowForm &ui() { return fixture.ui(); }
+    // Opens a document through its tab's open button.
+    void openThrough(QPushButton *openButton, const QString &file) {
+        fixture.dialogs.answerOpenFile(file);
+        QTest::mouseClick(openButton, Qt::LeftButton);
+    }
+    // A test fixture copied into the kind's folder.
+    static QString copied(DocumentKind kind, const QString &fixtureFile) {
+        const QString path = WindowFixture::documentPath(kind, QFileInfo(fixtureFile).fileName());
+        if (!QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/") + fixtureFile, path))
+            qFatal("cannot copy %s", qPrintable(fixtureFile));
+        return path;
+    }
+    // Presses a row where the user does: on its row widget, which passes the press on.
+    static void pressRow(QListWidget *list, int row) {
+        list->doItemsLayout();
+        QWidget *name = list->itemWidget(list->item(row))->findChild<QLabel *>("label_phase_name");
+        QTest::mousePress(name, Qt::LeftButton);
+        QTest::mouseRelease(name, Qt::LeftButton);
+    }
+    static QStringList rowTexts(QListWidget *list, const char *label) {
+        QStringList texts;
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->itemWidget(list->item(row))->findChild<QLabel *>(label)->text();
+        return texts;
+    }
+    static QStringList cellTexts(const QTableWidget *table) {
+        QStringList texts;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            for (int column = 0; column < table->columnCount(); ++column)
+                texts << (table->item(row, column) ? table->item(row, column)->text() : QString());
+        }
+        return texts;
+    }
+    // A window with a program, two library phases, a record and statistics loaded.
+    MainWindow &windowWithEverything();
     QPushButton *button(const QString &name) {
         auto *found = fixture.window->findChild<QPushButton *>(name);
         if (!found)
@@ -540,6 +584,123 @@ void TestSettingsPanel::currencyRedisplayIsNoEdit() {
     QCOMPARE(WindowTest::pricePlan(window)->price(), 2.5);
     QVERIFY(!window.windowState().programModified);
     QVERIFY(!window.windowState().pricePlanModified);
+}
+
+MainWindow &TestSettingsPanel::windowWithEverything() {
+    WindowFixture::writeSettings(true, 1, 27);
+    // Two library phases, at 40 and 20 degrees.
+    for (int number : {1, 2}) {
+        Phase phase;
+        phase.setPhaseType(2);
+        phase.setTime(10);
+        phase.setTemperature(60 - 20 * number);
+        phase.setLevel(1);
+        phase.setSpeedWashing(1);
+        phase.setPath(WindowFixture::documentPath(DocumentKind::Phase,
+                                                  QStringLiteral("Library_%1.phs").arg(number)));
+        FileManager().writePhase(&phase);
+    }
+    MainWindow &window = fixture.makeWindow();
+    window.show();
+    // The language change that the start-up posted arrives before the user acts.
+    QApplication::processEvents();
+    openThrough(ui().buttonOpenProgram,
+                copied(DocumentKind::Program, QStringLiteral("programs/Cotton_60@.prg")));
+    openThrough(ui().buttonOpenRABC,
+                copied(DocumentKind::Rabc, QStringLiteral("records/phases.rabc")));
+    openThrough(ui().buttonOpenHistorical,
+                copied(DocumentKind::Historical, QStringLiteral("records/full.sts")));
+    return window;
+}
+
+// OK shows every loaded document again in the new unit, as a fresh fill: the Programs tab on its
+// first phase, no library phase selected, the statistics on their first page. Nothing stored
+// changes, and every modified flag keeps its value.
+void TestSettingsPanel::okShowsLoadedDocumentsAgain_data() {
+    QTest::addColumn<bool>("unsavedEdits");
+    QTest::newRow("nothing to save") << false;
+    QTest::newRow("unsaved edits") << true;
+}
+
+void TestSettingsPanel::okShowsLoadedDocumentsAgain() {
+    QFETCH(bool, unsavedEdits);
+
+    MainWindow &window = windowWithEverything();
+    pressRow(ui().listWidget, 1);
+    ui().tabWidget->setCurrentIndex(1);
+    pressRow(ui().listWidgetPhaseLibrary, 1);
+    QVERIFY(!ui().frame_washing_phases->isHidden());
+    QVERIFY(QMetaObject::invokeMethod(&window, "label3_listWidget2_clicked"));
+    ui().tabWidget->setCurrentIndex(3);
+    QCOMPARE(ui().background_frame->styleSheet(), TabBackgrounds::historicalPage3());
+    WindowState &state = WindowTest::state(window);
+    state.programModified = unsavedEdits;
+    state.phaseLibraryModified = unsavedEdits;
+    const QStringList rabcCells = cellTexts(ui().tableWidget);
+    QVERIFY(rabcCells.contains("60"));
+    QVERIFY(!rabcCells.contains("140"));
+
+    open();
+    click("settings_button_temp_f");
+    click("button_settings_ok");
+
+    // Programs tab: the first phase, at 60 degrees Celsius.
+    QCOMPARE(ui().listWidget->currentRow(), 0);
+    QCOMPARE(ui().labelTemperature->value(), 140);
+    QCOMPARE(WindowTest::program(window)->phases().first()->temperature(), 60.0);
+    QCOMPARE(rowTexts(ui().listWidget, "label_phase_temp").first(), QStringLiteral("140"));
+    // Phases tab: the rows in the new unit, none of them selected or shown.
+    QCOMPARE(ui().listWidgetPhaseLibrary->currentRow(), -1);
+    QVERIFY(ui().frame_washing_phases->isHidden());
+    QVERIFY(ui().frame_spinning_phases->isHidden());
+    QVERIFY(ui().label_phase_name->isHidden());
+    QVERIFY(!ui().commentsPhases->isEnabled());
+    QCOMPARE(rowTexts(ui().listWidgetPhaseLibrary, "label_phase_temp"),
+             (QStringList {"104", "68"}));
+    QCOMPARE(WindowTest::phaseLibrary(window)->phases().at(1)->temperature(), 20.0);
+    // R.A.B.C. and Historical tabs.
+    QVERIFY(cellTexts(ui().tableWidget).contains("140"));
+    QCOMPARE(WindowTest::rabc(window)->entries().last()->temperature(), 60);
+    QCOMPARE(state.historicalPage, 1);
+    QVERIFY(!ui().frame_errors->isHidden());
+    QVERIFY(ui().num_errors_frame->isHidden());
+    QCOMPARE(ui().background_frame->styleSheet(), TabBackgrounds::historical());
+
+    QCOMPARE(state.programModified, unsavedEdits);
+    QCOMPARE(state.phaseLibraryModified, unsavedEdits);
+    QVERIFY(!state.configModified);
+    QVERIFY(!state.pricePlanModified);
+}
+
+// A cold phase shows at the foot of the Fahrenheit range and stays cold.
+void TestSettingsPanel::coldPhaseInFahrenheit() {
+    MainWindow &window = windowWithEverything();
+    open();
+    click("settings_button_temp_f");
+    click("button_settings_ok");
+    pressRow(ui().listWidget, 1);
+
+    QCOMPARE(ui().labelTemperature->value(), 67);
+    QVERIFY(!ui().icon_cold_programs->isHidden());
+    QCOMPARE(WindowTest::program(window)->phases().at(1)->temperature(), 0.0);
+    QVERIFY(!window.windowState().programModified);
+}
+
+// The texts that the tabs put in follow a new language at once, beside the form's own.
+void TestSettingsPanel::languageReachesTheTabsTexts() {
+    MainWindow &window = windowWithEverything();
+    QCOMPARE(rowTexts(ui().listWidget, "label_phase_name"), (QStringList {"WASH 60", "RINSE 1"}));
+
+    open();
+    click("settings_button_lang_esp");
+    click("button_settings_ok");
+    QCoreApplication::processEvents();
+
+    QCOMPARE(ui().button_language->text(), QStringLiteral("Ajustes de idioma"));
+    QCOMPARE(rowTexts(ui().listWidget, "label_phase_name"),
+             (QStringList {"LAVADO 60", "ACLARADO 1"}));
+    QCOMPARE(ui().labelPhaseName->text(), QStringLiteral("LAVADO 60"));
+    QVERIFY(!window.windowState().programModified);
 }
 
 QTEST_MAIN(TestSettingsPanel)
