@@ -7,6 +7,7 @@
 
 #include <filemanager.h>
 #include <historicalrecord.h>
+#include <machineconfig.h>
 #include <phaselibrary.h>
 #include <priceplan.h>
 #include <program.h>
@@ -574,6 +575,9 @@ void MainWindow::on_button_settings_ok_clicked() {
     applySettingsLanguage();
     applySettingsTemp();
     applySettingsCurrency();
+    // The one text of the Config tab that a slot words; the configuration is not shown again.
+    if (!config->path().isEmpty())
+        showWelcomeCharactersLeft();
     closeSettingsPanel();
     setTabBackgrounds(false);
     if (!written)

@@ -689,7 +689,10 @@ void TestSettingsPanel::coldPhaseInFahrenheit() {
 // The texts that the tabs put in follow a new language at once, beside the form's own.
 void TestSettingsPanel::languageReachesTheTabsTexts() {
     MainWindow &window = windowWithEverything();
+    openThrough(ui().buttonOpenConfig,
+                copied(DocumentKind::Config, QStringLiteral("machine/full.cfg")));
     QCOMPARE(rowTexts(ui().listWidget, "label_phase_name"), (QStringList {"WASH 60", "RINSE 1"}));
+    QCOMPARE(ui().label_remaining_characters->text(), QStringLiteral("2 characters remaining"));
 
     open();
     click("settings_button_lang_esp");
@@ -700,7 +703,10 @@ void TestSettingsPanel::languageReachesTheTabsTexts() {
     QCOMPARE(rowTexts(ui().listWidget, "label_phase_name"),
              (QStringList {"LAVADO 60", "ACLARADO 1"}));
     QCOMPARE(ui().labelPhaseName->text(), QStringLiteral("LAVADO 60"));
+    QVERIFY(cellTexts(ui().max_values_table).contains("Temperatura m\u00E1xima registrada"));
+    QCOMPARE(ui().label_remaining_characters->text(), QStringLiteral("2 caracteres restantes"));
     QVERIFY(!window.windowState().programModified);
+    QVERIFY(!window.windowState().configModified);
 }
 
 QTEST_MAIN(TestSettingsPanel)
