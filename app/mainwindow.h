@@ -2,23 +2,28 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QString>
 
 #include <array>
 #include <memory>
 
+class CustomListWidget;
 class Dialogs;
 class FileManager;
 class HistoricalRecord;
 class MachineConfig;
 class MainWindowForm;
+class Phase;
 class PhaseLibrary;
 class PricePlan;
 class Program;
+class QListWidget;
 class QPushButton;
 class QTranslator;
 class RabcRecord;
 class Settings;
+struct PhasePanel;
 
 // What the window remembers outside its documents.
 struct WindowState
@@ -86,8 +91,24 @@ private slots:
     void programTabsClicked(int index);
 
     // Programs tab.
+    void on_buttonOpenProgram_clicked();
+    void on_buttonCreateNewProgram_clicked();
+    void on_buttonSaveProgram_clicked();
+    void on_buttonSaveProgramAs_clicked();
+    void on_buttonAddPhase_clicked();
+    void on_buttonDeleteSelectedPhase_clicked();
+    void on_buttonPhaseUp_clicked();
+    void on_buttonPhaseDown_clicked();
+    void on_label_program_name_textChanged(const QString &text);
+    void on_commentsPrograms_textChanged();
+    void on_label_program_price_valueChanged(double value);
+    void on_listWidget_currentRowChanged(int currentRow);
+    void on_listWidget_pressed(const QModelIndex &index);
+    void setProgramTabInfoFromProgramInMemory();
+    void displayPhaseOfProgram(Phase *phase, int numPhase);
 
     // Phases tab.
+    void paint_phase(Phase *phase);
 
     // Phase editing, on both phase tabs.
 
@@ -141,6 +162,33 @@ private:
 
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
+
+    // Programs tab.
+    bool mayDiscardProgram();
+    // Puts program in the place of the current one, which is deleted with its phases.
+    void replaceProgram(Program *replacement);
+    // After a refill: makes row the current one and shows its phase.
+    void selectProgramPhase(int row);
+    // Swaps the current phase with the one step rows away (-1 up, 1 down).
+    void moveProgramPhase(int step);
+
+    // The phase panels and phase lists of both phase tabs.
+    PhasePanel programPhasePanel();
+    PhasePanel libraryPhasePanel();
+    // Fills a panel from phase: the frame of its kind with its background, the header (number
+    // may be empty) and every value. Holds the fill guard.
+    void showPhaseOnPanel(const PhasePanel &panel, const Phase &phase, const QString &number,
+                          const QString &title);
+    // The caption of the program's phase at index, in the window's language.
+    QString programPhaseCaption(int index) const;
+    // Appends a row for phase (number is 1-based) to list, refreshed and unselected.
+    CustomListWidget *appendPhaseRow(QListWidget *list, const Phase &phase, int number,
+                                     const QString &name);
+    // Gives a row the temperature, time, level and speed of phase; refresh() shows them.
+    void setPhaseRowValues(CustomListWidget *row, const Phase &phase);
+    static CustomListWidget *phaseRow(const QListWidget *list, int row);
+    // Gives row currentRow of list the selected look and every other row the plain one.
+    static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
 
     std::unique_ptr<MainWindowForm> ui;
     std::unique_ptr<Program> program;
