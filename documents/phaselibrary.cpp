@@ -13,7 +13,10 @@ PhaseLibrary::~PhaseLibrary() {
 }
 
 void PhaseLibrary::deleteAllPhases() {
-    const QList<Phase *> phases = std::exchange(m_phases, {});
+    QList<Phase *> phases = std::exchange(m_phases, {});
+    // A list given to setPhases may name one phase twice; it is still deleted once.
+    std::sort(phases.begin(), phases.end());
+    phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
     qDeleteAll(phases); // each phase deletes its dosages
 }
 
