@@ -419,17 +419,18 @@ void MainWindow::showCoolingOff(const PhasePanel &panel, Phase *phase) {
 void MainWindow::switchDosage(PhaseTab tab, int number) {
     if (filling())
         return;
+    const PhasePanel panel = phasePanel(tab);
+    const int column = number - 1;
+    // A click on the number button unchecks it; it stays checked, and the column's state shows
+    // in its colour alone.
+    QPushButton *numberButton = panel.label_dosage[column];
+    numberButton->setChecked(true);
     int row;
     Phase *phase = editedPhase(tab, &row);
     if (!phase)
         return;
-    const PhasePanel panel = phasePanel(tab);
-    const int column = number - 1;
     QSpinBox *timeBox = panel.labelTimeD[column];
     QSpinBox *delayBox = panel.labelDelayD[column];
-    QPushButton *numberButton = panel.label_dosage[column];
-    // A click on the number button unchecks it; the column's look is its colour alone.
-    numberButton->setChecked(true);
     if (Dosage *dosage = findDosage(*phase, number)) {
         PhasePictures::setPicture(panel.doseButtonActive[column],
                                   PhasePictures::washing(QStringLiteral("botonDosis_1.png")));

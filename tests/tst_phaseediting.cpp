@@ -890,6 +890,7 @@ void TestPhaseEditing::noCurrentRowChangesNothing() {
 
     QVERIFY(FileManager().writePhase(phase));
     QCOMPARE(WindowFixture::fileBytes(probe), before);
+    QVERIFY(button("label_dosage_4")->isChecked());
     verifyEdited(false);
 }
 
