@@ -314,8 +314,9 @@ private:
     enum class PhaseTab { Programs, Library };
     PhasePanel phasePanel(PhaseTab tab);
     QListWidget *phaseList(PhaseTab tab) const;
-    // The phase at the current row of the tab's list, with that row; null without one.
-    Phase *editedPhase(PhaseTab tab, int *row) const;
+    // The phase at the current row of the tab's list, with that row; null without one and
+    // while a fill runs, when there is nothing to edit.
+    Phase *phaseToEdit(PhaseTab tab, int *row) const;
     // A Programs-tab edit marks the program; a library edit marks the library and its row.
     void markPhaseEdited(PhaseTab tab, int row);
     void editPhaseTemperature(PhaseTab tab, int value);
@@ -333,8 +334,8 @@ private:
     void showCoolingOff(const PhasePanel &panel, Phase *phase);
     void switchDosage(PhaseTab tab, int number);
     void cycleDosageStart(PhaseTab tab, int number);
-    void editDosageTime(PhaseTab tab, int number, int value);
-    void editDosageDelay(PhaseTab tab, int number, int value);
+    // The time (or else the delay) box of dosage column number.
+    void editDosageBox(PhaseTab tab, int number, bool time, int value);
     void updateDosageDelayMaxima(PhaseTab tab);
 
     // Phases tab.

@@ -77,11 +77,12 @@ QListWidget *MainWindow::phaseList(PhaseTab tab) const {
     return tab == PhaseTab::Programs ? ui->listWidget : ui->listWidgetPhaseLibrary;
 }
 
-Phase *MainWindow::editedPhase(PhaseTab tab, int *row) const {
+Phase *MainWindow::phaseToEdit(PhaseTab tab, int *row) const {
     const QList<Phase *> phases
         = tab == PhaseTab::Programs ? program->phases() : phaseLibrary->phases();
     *row = phaseList(tab)->currentRow();
-    if (*row < 0 || *row >= phases.size())
+    // What a fill puts into a control is no edit.
+    if (filling() || *row < 0 || *row >= phases.size())
         return nullptr;
     return phases.at(*row);
 }
@@ -98,11 +99,9 @@ void MainWindow::markPhaseEdited(PhaseTab tab, int row) {
 // Value fields.
 
 void MainWindow::editPhaseTemperature(PhaseTab tab, int value) {
-    if (filling() || (tab == PhaseTab::Programs && program->path().isEmpty()))
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
-    if (!phase)
+    Phase *phase = phaseToEdit(tab, &row);
+    if (!phase || (tab == PhaseTab::Programs && program->path().isEmpty()))
         return;
     const PhasePanel panel = phasePanel(tab);
     const int celsius = readTemp(value);
@@ -127,10 +126,8 @@ void MainWindow::editPhaseTemperature(PhaseTab tab, int value) {
 }
 
 void MainWindow::editCoolTemperature(PhaseTab tab, int value) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     // With cooling off the field is pinned to 0, which is no cool temperature to store.
     if (!phase || phase->coolTemperature() <= 0)
         return;
@@ -139,10 +136,8 @@ void MainWindow::editCoolTemperature(PhaseTab tab, int value) {
 }
 
 void MainWindow::editWashingRate(PhaseTab tab, bool move, int value) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     if (move)
@@ -153,10 +148,8 @@ void MainWindow::editWashingRate(PhaseTab tab, bool move, int value) {
 }
 
 void MainWindow::editPhaseTime(PhaseTab tab, bool washingFrame, int value) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     phase->setTime(value);
@@ -173,10 +166,8 @@ void MainWindow::editPhaseTime(PhaseTab tab, bool washingFrame, int value) {
 // Parameter buttons.
 
 void MainWindow::stepPhaseValue(PhaseTab tab, const PhaseStep &step) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     const int current = (phase->*step.get)();
@@ -205,10 +196,8 @@ void MainWindow::stepPhaseValue(PhaseTab tab, const PhaseStep &step) {
 }
 
 void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     if (phase->waterOutput() == output) {
@@ -307,10 +296,8 @@ const PhaseStep spinSpeed {&Phase::speedSpin,
 } // namespace
 
 void MainWindow::toggleWaterInput(PhaseTab tab, int input) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     const PhaseSwitch &water = waterInputs[input];
@@ -330,10 +317,8 @@ void MainWindow::toggleWaterInput(PhaseTab tab, int input) {
 }
 
 void MainWindow::toggleWaterRegulation(PhaseTab tab) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     const PhasePanel panel = phasePanel(tab);
@@ -349,10 +334,8 @@ void MainWindow::toggleWaterRegulation(PhaseTab tab) {
 }
 
 void MainWindow::togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     setSwitch(phase, phasePanel(tab), phaseSwitch, !(phase->*phaseSwitch.get)());
@@ -360,10 +343,8 @@ void MainWindow::togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch)
 }
 
 void MainWindow::switchCoolingOn(PhaseTab tab) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     if (phase->temperature() <= coolingThreshold) {
@@ -390,10 +371,8 @@ void MainWindow::switchCoolingOn(PhaseTab tab) {
 }
 
 void MainWindow::switchCoolingOff(PhaseTab tab) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     showCoolingOff(phasePanel(tab), phase);
@@ -426,7 +405,7 @@ void MainWindow::switchDosage(PhaseTab tab, int number) {
     QPushButton *numberButton = panel.label_dosage[column];
     numberButton->setChecked(true);
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     QSpinBox *timeBox = panel.labelTimeD[column];
@@ -460,10 +439,8 @@ void MainWindow::switchDosage(PhaseTab tab, int number) {
 }
 
 void MainWindow::cycleDosageStart(PhaseTab tab, int number) {
-    if (filling())
-        return;
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     const PhasePanel panel = phasePanel(tab);
@@ -478,38 +455,29 @@ void MainWindow::cycleDosageStart(PhaseTab tab, int number) {
     markPhaseEdited(tab, row);
 }
 
-void MainWindow::editDosageTime(PhaseTab tab, int number, int value) {
-    if (filling())
-        return;
+void MainWindow::editDosageBox(PhaseTab tab, int number, bool time, int value) {
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
-    if (Dosage *dosage = findDosage(*phase, number))
-        dosage->setTimeDosage(value);
-    else
-        phasePanel(tab).labelTimeD[number - 1]->setValue(0);
+    if (Dosage *dosage = findDosage(*phase, number)) {
+        if (time)
+            dosage->setTimeDosage(value);
+        else
+            dosage->setDelayDosage(value);
+    } else {
+        // An absent dosage has neither: its boxes go back to 0.
+        const PhasePanel panel = phasePanel(tab);
+        (time ? panel.labelTimeD : panel.labelDelayD)[number - 1]->setValue(0);
+    }
     markPhaseEdited(tab, row);
-    updateDosageDelayMaxima(tab);
-}
-
-void MainWindow::editDosageDelay(PhaseTab tab, int number, int value) {
-    if (filling())
-        return;
-    int row;
-    Phase *phase = editedPhase(tab, &row);
-    if (!phase)
-        return;
-    if (Dosage *dosage = findDosage(*phase, number))
-        dosage->setDelayDosage(value);
-    else
-        phasePanel(tab).labelDelayD[number - 1]->setValue(0);
-    markPhaseEdited(tab, row);
+    if (time)
+        updateDosageDelayMaxima(tab);
 }
 
 void MainWindow::updateDosageDelayMaxima(PhaseTab tab) {
     int row;
-    Phase *phase = editedPhase(tab, &row);
+    Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
     const PhasePanel panel = phasePanel(tab);
@@ -552,8 +520,7 @@ PHASE_VALUE_SLOTS(on_labelWashingRateMove_valueChanged, on_labelWashingRateMove_
                   editWashingRate, true)
 PHASE_VALUE_SLOTS(on_labelWashingRateStop_valueChanged, on_labelWashingRateStop_phases_valueChanged,
                   editWashingRate, false)
-PHASE_VALUE_SLOTS(on_labelTime_valueChanged, on_labelTime_phases_valueChanged, editPhaseTime,
-                  true)
+PHASE_VALUE_SLOTS(on_labelTime_valueChanged, on_labelTime_phases_valueChanged, editPhaseTime, true)
 PHASE_VALUE_SLOTS(on_labelTime2_valueChanged, on_labelTime2_phases_valueChanged, editPhaseTime,
                   false)
 
@@ -606,9 +573,9 @@ PHASE_SLOTS(updateMaxValuesDosageDelays, updateMaxValuesDosageDelay_phases, upda
     PHASE_SLOTS(on_doseButtonStart##n##_clicked, on_doseButtonStart##n##_phases_clicked,           \
                 cycleDosageStart, n)                                                               \
     PHASE_VALUE_SLOTS(on_labelTimeD##n##_valueChanged, on_labelTimeD##n##_phases_valueChanged,     \
-                      editDosageTime, n)                                                           \
+                      editDosageBox, n, true)                                                      \
     PHASE_VALUE_SLOTS(on_labelDelayD##n##_valueChanged, on_labelDelayD##n##_phases_valueChanged,   \
-                      editDosageDelay, n)
+                      editDosageBox, n, false)
 
 DOSAGE_COLUMN_SLOTS(1)
 DOSAGE_COLUMN_SLOTS(2)

@@ -36,6 +36,11 @@ const char *tabName(bool library) {
     return library ? "Phases tab" : "Programs tab";
 }
 
+// A data row of the tab's case name, its first column the tab.
+QTestData &tabRow(bool library, const char *name) {
+    return QTest::addRow("%s: %s", tabName(library), name) << library;
+}
+
 // A washing phase of 10 minutes at 50 °C with cold water, output D1 and no dosage.
 Phase *washingPhase() {
     auto *phase = new Phase;
@@ -264,31 +269,32 @@ void TestPhaseEditing::phaseTemperature_data() {
     QTest::addColumn<QString>("rowTemperature");
 
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("19 is cold") << true << 50.0 << 0.0 << 19 << 0.0 << true << 0 << 0 << 0.0 << "";
-        row("20 is warm") << true << 50.0 << 0.0 << 20 << 20.0 << false << 0 << 0 << 0.0 << "20";
-        row("no cooling stays closed")
+        tabRow(library, "19 is cold")
+            << true << 50.0 << 0.0 << 19 << 0.0 << true << 0 << 0 << 0.0 << "";
+        tabRow(library, "20 is warm")
+            << true << 50.0 << 0.0 << 20 << 20.0 << false << 0 << 0 << 0.0 << "20";
+        tabRow(library, "no cooling stays closed")
             << true << 50.0 << 0.0 << 60 << 60.0 << false << 0 << 0 << 0.0 << "60";
-        row("heating opens cooling")
+        tabRow(library, "heating opens cooling")
             << true << 50.0 << 45.0 << 70 << 70.0 << false << 70 << 45 << 45.0 << "70";
-        row("cooling follows down")
+        tabRow(library, "cooling follows down")
             << true << 70.0 << 60.0 << 50 << 50.0 << false << 50 << 50 << 50.0 << "50";
-        row("41 keeps cooling") << true << 70.0 << 60.0 << 41 << 41.0 << false << 41 << 41 << 41.0
-                                << "41";
-        row("40 ends cooling") << true << 70.0 << 60.0 << 40 << 40.0 << false << 0 << 0 << 0.0
-                               << "40";
-        row("cold ends cooling") << true << 70.0 << 60.0 << 19 << 0.0 << true << 0 << 0 << 0.0
-                                 << "";
-        row("67 F is cold") << false << 50.0 << 0.0 << 67 << 0.0 << true << 0 << 0 << 0.0 << "";
-        row("68 F is 20 C") << false << 50.0 << 0.0 << 68 << 20.0 << false << 0 << 0 << 0.0 << "68";
-        row("100 F is 37 C") << false << 50.0 << 0.0 << 100 << 37.0 << false << 0 << 0 << 0.0
-                             << "98";
-        row("106 F keeps cooling")
+        tabRow(library, "41 keeps cooling")
+            << true << 70.0 << 60.0 << 41 << 41.0 << false << 41 << 41 << 41.0 << "41";
+        tabRow(library, "40 ends cooling")
+            << true << 70.0 << 60.0 << 40 << 40.0 << false << 0 << 0 << 0.0 << "40";
+        tabRow(library, "cold ends cooling")
+            << true << 70.0 << 60.0 << 19 << 0.0 << true << 0 << 0 << 0.0 << "";
+        tabRow(library, "67 F is cold")
+            << false << 50.0 << 0.0 << 67 << 0.0 << true << 0 << 0 << 0.0 << "";
+        tabRow(library, "68 F is 20 C")
+            << false << 50.0 << 0.0 << 68 << 20.0 << false << 0 << 0 << 0.0 << "68";
+        tabRow(library, "100 F is 37 C")
+            << false << 50.0 << 0.0 << 100 << 37.0 << false << 0 << 0 << 0.0 << "98";
+        tabRow(library, "106 F keeps cooling")
             << false << 70.0 << 60.0 << 106 << 41.0 << false << 106 << 106 << 41.0 << "105";
-        row("105 F ends cooling") << false << 70.0 << 60.0 << 105 << 40.0 << false << 0 << 0 << 0.0
-                                  << "104";
+        tabRow(library, "105 F ends cooling")
+            << false << 70.0 << 60.0 << 105 << 40.0 << false << 0 << 0 << 0.0 << "104";
     }
 }
 
@@ -358,17 +364,16 @@ void TestPhaseEditing::coolSwitches_data() {
     const QString on = QStringLiteral("buttonCoolTemperatureOn");
     const QString off = QStringLiteral("buttonCoolTemperatureOff");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
         // The Programs tab takes a refused On as no click; the library counts it.
-        row("on at 40 refused") << true << 40.0 << 0.0 << on << 0.0 << 0 << 0 << 0 << library;
-        row("on at 41") << true << 41.0 << 0.0 << on << 41.0 << 30 << 41 << 41 << true;
-        row("on at 60 C shown in F")
+        tabRow(library, "on at 40 refused")
+            << true << 40.0 << 0.0 << on << 0.0 << 0 << 0 << 0 << library;
+        tabRow(library, "on at 41") << true << 41.0 << 0.0 << on << 41.0 << 30 << 41 << 41 << true;
+        tabRow(library, "on at 60 C shown in F")
             << false << 60.0 << 0.0 << on << 60.0 << 86 << 140 << 140 << true;
-        row("on when on") << true << 70.0 << 50.0 << on << 50.0 << 30 << 50 << 50 << true;
-        row("off") << true << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
-        row("off in F") << false << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
+        tabRow(library, "on when on")
+            << true << 70.0 << 50.0 << on << 50.0 << 30 << 50 << 50 << true;
+        tabRow(library, "off") << true << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
+        tabRow(library, "off in F") << false << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
     }
 }
 
@@ -406,13 +411,10 @@ void TestPhaseEditing::numberFields_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("washing rate move") << false << "labelWashingRateMove" << 33;
-        row("washing rate stop") << false << "labelWashingRateStop" << 7;
-        row("time, washing frame") << false << "labelTime" << 25;
-        row("time, spinning frame") << true << "labelTime2" << 6;
+        tabRow(library, "washing rate move") << false << "labelWashingRateMove" << 33;
+        tabRow(library, "washing rate stop") << false << "labelWashingRateStop" << 7;
+        tabRow(library, "time, washing frame") << false << "labelTime" << 25;
+        tabRow(library, "time, spinning frame") << true << "labelTime2" << 6;
     }
 }
 
@@ -444,28 +446,25 @@ void TestPhaseEditing::stepButtons_data() {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("after");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("speed 2 to 3") << "buttonSpeed"
-                            << "speedWashing" << 2 << 3;
-        row("speed 4 to 1") << "buttonSpeed"
-                            << "speedWashing" << 4 << 1;
-        row("level 4 to 5") << "buttonLevel"
-                            << "level" << 4 << 5;
-        row("level 5 to 1") << "buttonLevel"
-                            << "level" << 5 << 1;
+        tabRow(library, "speed 2 to 3") << "buttonSpeed"
+                                        << "speedWashing" << 2 << 3;
+        tabRow(library, "speed 4 to 1") << "buttonSpeed"
+                                        << "speedWashing" << 4 << 1;
+        tabRow(library, "level 4 to 5") << "buttonLevel"
+                                        << "level" << 4 << 5;
+        tabRow(library, "level 5 to 1") << "buttonLevel"
+                                        << "level" << 5 << 1;
         // A value read from a file that lies outside the cycle starts it again.
-        row("level 0 to 1") << "buttonLevel"
-                            << "level" << 0 << 1;
-        row("speed 9 to 1") << "buttonSpeed"
-                            << "speedWashing" << 9 << 1;
-        row("spin speed 1 to 2") << "buttonSpeed_2"
-                                 << "speedSpin" << 1 << 2;
-        row("spin speed 4 to 1") << "buttonSpeed_2"
-                                 << "speedSpin" << 4 << 1;
-        row("spin speed 0 to 1") << "buttonSpeed_2"
-                                 << "speedSpin" << 0 << 1;
+        tabRow(library, "level 0 to 1") << "buttonLevel"
+                                        << "level" << 0 << 1;
+        tabRow(library, "speed 9 to 1") << "buttonSpeed"
+                                        << "speedWashing" << 9 << 1;
+        tabRow(library, "spin speed 1 to 2") << "buttonSpeed_2"
+                                             << "speedSpin" << 1 << 2;
+        tabRow(library, "spin speed 4 to 1") << "buttonSpeed_2"
+                                             << "speedSpin" << 4 << 1;
+        tabRow(library, "spin speed 0 to 1") << "buttonSpeed_2"
+                                             << "speedSpin" << 0 << 1;
     }
 }
 
@@ -524,19 +523,19 @@ void TestPhaseEditing::waterInputs_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("edited");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("the last input stays on") << Cold << "buttonWaterInputCold" << Cold << false;
-        row("another input is on") << (Cold | T3) << "buttonWaterInputCold" << T3 << true;
-        row("regulation is no input")
+        tabRow(library, "the last input stays on")
+            << Cold << "buttonWaterInputCold" << Cold << false;
+        tabRow(library, "another input is on")
+            << (Cold | T3) << "buttonWaterInputCold" << T3 << true;
+        tabRow(library, "regulation is no input")
             << (Hot | Regulation) << "buttonWaterInputHot" << (Hot | Regulation) << false;
-        row("switched on") << Cold << "buttonWaterInputAux" << (Cold | Aux) << true;
-        row("T2 on") << Cold << "buttonWaterInputT2" << (Cold | T2) << true;
-        row("regulation brings cold and hot")
+        tabRow(library, "switched on") << Cold << "buttonWaterInputAux" << (Cold | Aux) << true;
+        tabRow(library, "T2 on") << Cold << "buttonWaterInputT2" << (Cold | T2) << true;
+        tabRow(library, "regulation brings cold and hot")
             << T1 << "buttonWaterInputRegulation" << (Regulation | Cold | Hot | T1) << true;
-        row("regulation off alone") << (Regulation | Cold | Hot | T1)
-                                    << "buttonWaterInputRegulation" << (Cold | Hot | T1) << true;
+        tabRow(library, "regulation off alone")
+            << (Regulation | Cold | Hot | T1) << "buttonWaterInputRegulation" << (Cold | Hot | T1)
+            << true;
     }
 }
 
@@ -577,14 +576,11 @@ void TestPhaseEditing::waterOutput_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("edited");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("D1 to T1") << 1 << 4 << 3 << true;
-        row("none to T3") << 0 << 6 << 5 << true;
-        row("T3 to none") << 5 << 1 << 0 << true;
+        tabRow(library, "D1 to T1") << 1 << 4 << 3 << true;
+        tabRow(library, "none to T3") << 0 << 6 << 5 << true;
+        tabRow(library, "T3 to none") << 5 << 1 << 0 << true;
         // The Programs tab takes the output the phase has as no click; the library counts it.
-        row("the same output") << 1 << 2 << 1 << library;
+        tabRow(library, "the same output") << 1 << 2 << 1 << library;
     }
 }
 
@@ -623,23 +619,21 @@ void TestPhaseEditing::plainSwitches_data() {
     const QString lavado = QStringLiteral("ParametrosLAVADO/");
     const QString centrifugado = QStringLiteral("ParametrosCENTRIFUGADO/");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
-        row("fill movement") << false << "buttonFillMovement"
-                             << "fillMovement" << lavado + "botonStatus1";
-        row("drain movement") << false << "buttonDrainMovement"
-                              << "drainMovement" << lavado + "botonStatus2";
-        row("thermal shutdown") << false << "buttonThermalShutdown"
-                                << "thermalShutdown" << lavado + "botonStatus3";
-        row("stop program") << false << "buttonStopProgram"
-                            << "stopProgram" << lavado + "botonStatus4";
-        row("stop program, spinning") << true << "buttonStopProgramSpinning"
-                                      << "stopProgram" << lavado + "botonStatus4";
-        row("optimal distribution") << true << "buttonOptimalDistribution"
-                                    << "optimalDistribution" << centrifugado + "botonCentrifugado2";
-        row("loosen clumps") << true << "buttonLoosenClumps"
-                             << "loosenClumps" << centrifugado + "botonCentrifugado3";
+        tabRow(library, "fill movement") << false << "buttonFillMovement"
+                                         << "fillMovement" << lavado + "botonStatus1";
+        tabRow(library, "drain movement") << false << "buttonDrainMovement"
+                                          << "drainMovement" << lavado + "botonStatus2";
+        tabRow(library, "thermal shutdown") << false << "buttonThermalShutdown"
+                                            << "thermalShutdown" << lavado + "botonStatus3";
+        tabRow(library, "stop program") << false << "buttonStopProgram"
+                                        << "stopProgram" << lavado + "botonStatus4";
+        tabRow(library, "stop program, spinning") << true << "buttonStopProgramSpinning"
+                                                  << "stopProgram" << lavado + "botonStatus4";
+        tabRow(library, "optimal distribution")
+            << true << "buttonOptimalDistribution"
+            << "optimalDistribution" << centrifugado + "botonCentrifugado2";
+        tabRow(library, "loosen clumps") << true << "buttonLoosenClumps"
+                                         << "loosenClumps" << centrifugado + "botonCentrifugado3";
     }
 }
 
@@ -784,16 +778,13 @@ void TestPhaseEditing::dosageBoxes_data() {
     QTest::addColumn<int>("delay");
     QTest::addColumn<int>("delayMaximum");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
         // Dosage 1: 30 s with a delay of 550 s in a phase of 10 minutes.
-        row("time of a dosage") << "labelTimeD1" << 60 << 60 << 60 << 540 << 540;
-        row("time lowers the delay") << "labelTimeD1" << 90 << 90 << 90 << 510 << 510;
-        row("delay of a dosage") << "labelDelayD1" << 200 << 200 << 30 << 200 << 570;
+        tabRow(library, "time of a dosage") << "labelTimeD1" << 60 << 60 << 60 << 540 << 540;
+        tabRow(library, "time lowers the delay") << "labelTimeD1" << 90 << 90 << 90 << 510 << 510;
+        tabRow(library, "delay of a dosage") << "labelDelayD1" << 200 << 200 << 30 << 200 << 570;
         // Column 4 has no dosage: its boxes go back to 0 and nothing is stored.
-        row("time without a dosage") << "labelTimeD4" << 45 << 0 << 30 << 550 << 570;
-        row("delay without a dosage") << "labelDelayD4" << 45 << 0 << 30 << 550 << 570;
+        tabRow(library, "time without a dosage") << "labelTimeD4" << 45 << 0 << 30 << 550 << 570;
+        tabRow(library, "delay without a dosage") << "labelDelayD4" << 45 << 0 << 30 << 550 << 570;
     }
 }
 
@@ -826,14 +817,11 @@ void TestPhaseEditing::phaseTimeLowersDelays_data() {
     QTest::addColumn<int>("maximum3");
     QTest::addColumn<int>("delay3");
     for (bool library : {false, true}) {
-        const auto row = [library](const char *name) -> QTestData & {
-            return QTest::addRow("%s: %s", tabName(library), name) << library;
-        };
         // Dosages 1 (30 s, delay 100 s) and 3 (60 s, delay 20 s).
-        row("longer") << 20 << 1170 << 100 << 1140 << 20;
-        row("shorter") << 2 << 90 << 90 << 60 << 20;
+        tabRow(library, "longer") << 20 << 1170 << 100 << 1140 << 20;
+        tabRow(library, "shorter") << 2 << 90 << 90 << 60 << 20;
         // A dosage longer than its phase leaves no delay, never a negative one.
-        row("shorter than a dosage") << 1 << 30 << 30 << 0 << 0;
+        tabRow(library, "shorter than a dosage") << 1 << 30 << 30 << 0 << 0;
     }
 }
 
