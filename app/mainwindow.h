@@ -23,6 +23,7 @@ class QPushButton;
 class QTranslator;
 class RabcRecord;
 class Settings;
+enum class DocumentKind;
 struct PhasePanel;
 struct PhaseStep;
 struct PhaseSwitch;
@@ -284,6 +285,9 @@ private:
     QPushButton *currencyButton(int index) const;
 
     // Programs tab.
+    // Makes the kind's folder when it is missing and asks for a file to read there; empty when
+    // the dialog is cancelled.
+    QString chooseFileToOpen(DocumentKind kind, const QString &caption, const QString &filter);
     bool mayDiscardProgram();
     // Puts program in the place of the current one, which is deleted with its phases.
     void replaceProgram(Program *replacement);

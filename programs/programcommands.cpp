@@ -29,6 +29,13 @@ QString newProgramMarker() {
 
 } // namespace
 
+QString MainWindow::chooseFileToOpen(DocumentKind kind, const QString &caption,
+                                     const QString &filter) {
+    const QString folder = DocumentFolders::folderPath(kind);
+    createDirectory(folder);
+    return dialogs->openFile(this, caption, folder, filter);
+}
+
 bool MainWindow::mayDiscardProgram() {
     return !state.programModified
         || askYesNoQuestion(tr("Warning"),
@@ -43,10 +50,8 @@ void MainWindow::replaceProgram(Program *replacement) {
 void MainWindow::on_buttonOpenProgram_clicked() {
     if (!mayDiscardProgram())
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Program);
-    createDirectory(folder);
-    const QString file
-        = dialogs->openFile(this, tr("Select a Program File"), folder, tr("Program file (*.prg)"));
+    const QString file = chooseFileToOpen(DocumentKind::Program, tr("Select a Program File"),
+                                          tr("Program file (*.prg)"));
     if (file.isEmpty())
         return;
     bool complete = false;
@@ -128,10 +133,8 @@ void MainWindow::on_buttonSaveProgramAs_clicked() {
 void MainWindow::on_buttonAddPhase_clicked() {
     if (program->path().isEmpty())
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Phase);
-    createDirectory(folder);
-    const QString file
-        = dialogs->openFile(this, tr("Select a Phase File"), folder, tr("Phase file (*.phs)"));
+    const QString file = chooseFileToOpen(DocumentKind::Phase, tr("Select a Phase File"),
+                                          tr("Phase file (*.phs)"));
     if (file.isEmpty())
         return;
     bool complete = false;
@@ -276,7 +279,9 @@ CustomListWidget *MainWindow::appendPhaseRow(QListWidget *list, const Phase &pha
                                              const QString &name) {
     auto *item = new QListWidgetItem(list);
     item->setSizeHint(QSize(284, 54));
-    auto *row = new CustomListWidget;
+    // Made inside the list's viewport, where setItemWidget puts it: a widget that changes parent
+    // has all its style sheets worked out again, which doubled the cost of a 60-phase refill.
+    auto *row = new CustomListWidget(list->viewport());
     row->setNumber(number);
     row->setName(name);
     setPhaseRowValues(row, phase);
