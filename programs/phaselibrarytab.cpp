@@ -65,12 +65,23 @@ void MainWindow::paint_phase_tab() {
 }
 
 void MainWindow::rebuildLibraryRows() {
+    // One row per phase, none current, all shown. A row widget costs far more to build than to
+    // fill, so the rows already there are filled again and only the difference is built.
     QListWidget *list = ui->listWidgetPhaseLibrary;
-    list->setUpdatesEnabled(false);
-    list->clear();
     const QList<Phase *> phases = phaseLibrary->phases();
-    for (int row = 0; row < phases.size(); ++row)
+    list->setUpdatesEnabled(false);
+    list->setCurrentRow(-1);
+    while (list->count() > phases.size())
+        delete list->takeItem(list->count() - 1);
+    for (int row = 0; row < list->count(); ++row) {
+        if (!phaseRow(list, row))
+            list->setItemWidget(list->item(row), new CustomListWidget(list->viewport()));
+        list->item(row)->setHidden(false);
+        refreshLibraryRow(row);
+    }
+    for (int row = list->count(); row < phases.size(); ++row)
         appendPhaseRow(list, *phases.at(row), row + 1, phases.at(row)->phaseName());
+    markCurrentPhaseRow(list, -1);
     list->setUpdatesEnabled(true);
 }
 
@@ -79,6 +90,7 @@ void MainWindow::refreshLibraryRow(int row) {
     const QList<Phase *> phases = phaseLibrary->phases();
     if (!widget || row < 0 || row >= phases.size())
         return;
+    widget->setNumber(row + 1);
     widget->setName(phases.at(row)->phaseName());
     setPhaseRowValues(widget, *phases.at(row));
     widget->refresh(*settings);
@@ -255,23 +267,18 @@ bool MainWindow::saveChangesInAllPhaseLibrary() {
 }
 
 void MainWindow::reReadAllPhaseLibrary() {
-    const int count = phaseLibrary->phases().size();
     auto reread = std::make_unique<PhaseLibrary>();
     reread->setDirectory(DocumentFolders::folderPath(DocumentKind::Phase));
     reread->reload(fileManager.get());
     phaseLibrary = std::move(reread);
 
+    // Whether or not the number of phases changed, the rows show the new phases and the current
+    // row stays where it was, when it still names a phase.
     QListWidget *list = ui->listWidgetPhaseLibrary;
-    const int phaseCount = phaseLibrary->phases().size();
-    if (phaseCount == count && list->count() == count) {
-        for (int row = 0; row < count; ++row)
-            refreshLibraryRow(row);
-    } else {
-        const int current = list->currentRow();
-        rebuildLibraryRows();
-        if (current >= 0 && current < phaseCount)
-            list->setCurrentRow(current);
-    }
+    const int current = list->currentRow();
+    rebuildLibraryRows();
+    if (current >= 0 && current < phaseLibrary->phases().size())
+        list->setCurrentRow(current);
     applyPhaseTypeFilter();
     if (!selectedLibraryPhase())
         hideLibraryPhase();
