@@ -10,6 +10,7 @@
 
 class CustomListWidget;
 class Dialogs;
+enum class ConfigGroup;
 class FileManager;
 class HistoricalRecord;
 class MachineConfig;
@@ -17,9 +18,12 @@ class MainWindowForm;
 class Phase;
 class PhaseLibrary;
 class PricePlan;
+class QFrame;
 class Program;
 class QListWidget;
+class QLineEdit;
 class QPushButton;
+class QTextDocument;
 class QTranslator;
 class RabcRecord;
 class Settings;
@@ -240,12 +244,100 @@ private slots:
     void updateMaxValuesDosageDelay_phases();
 
     // R.A.B.C. tab.
+    void on_buttonOpenRABC_clicked();
+    void on_buttonSaveRABC_clicked();
+    void on_buttonSaveRABCAs_clicked();
+    void on_commentsRABC_textChanged();
+    void graphLevelButton();
+    void graphTempButton();
+    void paint_RABC_data();
+    void on_buttonPrintRABCTable_clicked();
+    void on_buttonPrintRABCGraph_clicked();
 
     // Historical tab.
+    void paint_Historical_data();
+    void on_buttonOpenHistorical_clicked();
+    void on_buttonSaveHistorical_clicked();
+    void on_buttonSaveHistoricalAs_clicked();
+    void on_buttonPrintHistorical_clicked();
+    void on_commentsHistorics_textChanged();
+    void on_listWidget_2_pressed(const QModelIndex &index);
+    void label1_listWidget2_clicked();
+    void label2_listWidget2_clicked();
+    void label3_listWidget2_clicked();
+    void label4_listWidget2_clicked();
+    void label5_listWidget2_clicked();
+    void labels_listWidget2_released();
 
     // Config tab.
+    void on_buttonOpenConfig_clicked();
+    void on_buttonCreateNewConfig_clicked();
+    void on_buttonSaveConfig_clicked();
+    void on_buttonSaveConfigAs_clicked();
+    void on_commentsConfig_textChanged();
+    void on_listWidget_Config_Washer_pressed(const QModelIndex &index);
+    void paint_Config_file();
+    void cleanConfigPaints();
+    void on_config_button_opl_pressed();
+    void on_config_button_auto_pressed();
+    void on_config_button_electricity_pressed();
+    void on_config_button_warm_water_pressed();
+    void on_config_button_steam_pressed();
+    void on_config_button_date_d_m_y_pressed();
+    void on_config_button_date_y_m_d_pressed();
+    void on_config_button_date_m_d_y_pressed();
+    void on_config_button_time_24_pressed();
+    void on_config_button_time_12_pressed();
+    void on_config_button_temp_c_pressed();
+    void on_config_button_temp_f_pressed();
+    void on_config_button_weight_kg_pressed();
+    void on_config_button_weight_lb_pressed();
+    void on_config_button_mm_pressed();
+    void on_config_button_inch_pressed();
+    void on_config_button_coins_clicked();
+    void on_config_button_credit_card_clicked();
+    void on_config_button_central_payment_clicked();
+    void on_config_button_water_save_min_clicked();
+    void on_config_button_water_save_med_clicked();
+    void on_config_button_water_save_max_clicked();
+    void on_config_button_thermal_shutdown_off_clicked();
+    void on_config_button_thermal_shutdown_on_clicked();
+    void on_config_button_buzzer_off_clicked();
+    void on_config_button_buzzer_on_clicked();
 
     // Price Plan tab.
+    void on_buttonOpenPricePlan_clicked();
+    void on_buttonCreateNewPricePlan_clicked();
+    void on_buttonSavePricePlan_clicked();
+    void on_buttonSavePricePlanAs_clicked();
+    void on_commentsPricePlan_textChanged();
+    void paint_Price_plan();
+    void on_label_plan_start_day_valueChanged(int day);
+    void on_label_plan_start_month_valueChanged(int month);
+    void on_label_plan_start_year_valueChanged(int year);
+    void on_label_plan_end_day_valueChanged(int day);
+    void on_label_plan_end_month_valueChanged(int month);
+    void on_label_plan_end_year_valueChanged(int year);
+    void on_label_plan_start_hour_valueChanged(int hour);
+    void on_label_plan_end_hour_valueChanged(int hour);
+    void on_label_plan_start_minute_textChanged(const QString &text);
+    void on_label_plan_end_minute_textChanged(const QString &text);
+    void on_label_plan_price_valueChanged(double price);
+    void on_buttonPrice_clicked();
+    void on_buttonDelta_clicked();
+    void on_buttonSelectProgram1_released();
+    void on_buttonSelectProgram2_released();
+    void on_buttonSelectProgram3_released();
+    void on_buttonSelectProgram4_released();
+    void on_buttonSelectProgram5_released();
+    void on_buttonSelectProgram6_released();
+    void on_buttonRepeatMonday_released();
+    void on_buttonRepeatTuesday_released();
+    void on_buttonRepeatWednesday_released();
+    void on_buttonRepeatThursday_released();
+    void on_buttonRepeatFriday_released();
+    void on_buttonRepeatSaturday_released();
+    void on_buttonRepeatSunday_released();
 
 private:
     // Filling controls from a document is not an edit: every fill holds a FillGuard, and every
@@ -280,6 +372,17 @@ private:
     void hideDocumentControls();
     void fixWindowSize();
     void setUpSpinBoxes();
+
+    // R.A.B.C. tab.
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
+    std::unique_ptr<QTextDocument> rabcChartDocument();
+    // Flips one graph of the chart with its toggle button.
+    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
+    // The record was read only in part: Save asks for a new name so that it cannot overwrite
+    // the file it came from.
+    bool rabcReadInPart = false;
 
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
@@ -371,6 +474,64 @@ private:
     void closeNewPhasePopup();
     void chooseNewPhaseKind(int number);
     const PhaseKind &chosenNewPhaseKind() const;
+    // Historical tab.
+    // The frame, list row, background and button looks of page 1 to 5.
+    void showHistoricalPage(int page);
+    // A button over the page list: pressing it shows its page and selects the row beneath.
+    void selectHistoricalPage(int page);
+    // The ten buttons over the page list, text then number button of each page.
+    std::array<QPushButton *, 10> historicalPageButtons() const;
+    // Writes the statistics under a name that the user chooses; false when cancelled or failed.
+    bool saveHistoricalUnderNewName();
+    // The printed statistics, in the installed language.
+    void composeHistoricalPrint(QTextDocument *document);
+    // Statistics read only in part are never saved over: Save asks for a new name.
+    bool historicalNeedsNewName = false;
+    // Config tab.
+    // Open and New ask first while the configuration has unsaved changes; false to keep it.
+    bool mayReplaceConfig();
+    // Asks for a file name and writes the configuration there; the path stays as it was when
+    // the dialog is cancelled or the write fails.
+    void saveConfigUnderNewName();
+    // Shows one page of the tab (or pop-up) with its panel picture, and hides every other.
+    void showConfigPage(QFrame *page, const QString &panelBackground);
+    // The page and panel picture of a row of the page list, in the configuration's mode.
+    QFrame *configPage(int row) const;
+    QString configPageBackground(int row) const;
+    // Selects the buttons of the group that stand for value and unselects the others.
+    void setConfigGroupLook(ConfigGroup group, int value);
+    void unselectConfigGroup(ConfigGroup group);
+    void reset_config_buttons_language();
+    void reset_config_buttons_currency();
+    // A setting button: its group's look, the value stored, the configuration changed.
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(int), int value);
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(bool), bool value);
+    void showWelcomeCharactersLeft();
+    // The configuration came from a file read only in part: it must not be written over that
+    // file, so Save asks for a name.
+    bool configNeedsNewFile = false;
+    // Price Plan tab.
+    enum class PlanEnd { Start, End };
+    enum class DatePart { Day, Month, Year };
+    // Shows the plan's price in the settings currency; not an edit. Also for a currency change.
+    void showPlanPrice();
+    void showPlanMode();
+    void showPlanDate(PlanEnd end);
+    void showPlanProgram(int program, bool selected);
+    void showPlanDay(int day, bool selected);
+    // The start before the end, as the file keeps them; warns and is false otherwise.
+    bool planDatesAccepted();
+    // Asks for a file name and writes the plan there.
+    void savePricePlanToChosenFile();
+    void editPlanDate(PlanEnd end, DatePart part, int value);
+    void editPlanHour(PlanEnd end, int hour);
+    void editPlanMinute(PlanEnd end, QLineEdit *field, const QString &text);
+    void setPlanAbsolutePrice(bool absolute);
+    void togglePlanProgram(int program);
+    void togglePlanDay(int day);
+    // The plan came from a file read only in part: Save asks for a new name rather than
+    // overwrite what could not be read.
+    bool pricePlanReadInPart = false;
 
     std::unique_ptr<MainWindowForm> ui;
     std::unique_ptr<Program> program;
