@@ -425,7 +425,7 @@ private:
     // while a fill runs, when there is nothing to edit.
     Phase *phaseToEdit(PhaseTab tab, int *row) const;
     // A Programs-tab edit marks the program; a library edit marks the library and its row.
-    void markPhaseEdited(PhaseTab tab, int row);
+    void markPhaseEdited(PhaseTab tab);
     void editPhaseTemperature(PhaseTab tab, int value);
     void editCoolTemperature(PhaseTab tab, int value);
     void editWashingRate(PhaseTab tab, bool move, int value);
@@ -553,3 +553,5 @@ private:
     friend class TestMainWindow;
     friend class WindowTest;
 };
+
+#undef VELMORA_DOSAGE_COLUMN_SLOTS

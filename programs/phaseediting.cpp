@@ -87,13 +87,11 @@ Phase *MainWindow::phaseToEdit(PhaseTab tab, int *row) const {
     return phases.at(*row);
 }
 
-void MainWindow::markPhaseEdited(PhaseTab tab, int row) {
-    if (tab == PhaseTab::Programs) {
+void MainWindow::markPhaseEdited(PhaseTab tab) {
+    if (tab == PhaseTab::Programs)
         state.programModified = true;
-    } else {
-        state.phaseLibraryModified = true;
-        state.lastEditedLibraryRow = row;
-    }
+    else
+        libraryPhaseEdited();
 }
 
 // Value fields.
@@ -122,7 +120,7 @@ void MainWindow::editPhaseTemperature(PhaseTab tab, int value) {
             showCoolingOff(panel, phase);
         }
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::editCoolTemperature(PhaseTab tab, int value) {
@@ -132,7 +130,7 @@ void MainWindow::editCoolTemperature(PhaseTab tab, int value) {
     if (!phase || phase->coolTemperature() <= 0)
         return;
     phase->setCoolTemperature(readTemp(value));
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::editWashingRate(PhaseTab tab, bool move, int value) {
@@ -144,7 +142,7 @@ void MainWindow::editWashingRate(PhaseTab tab, bool move, int value) {
         phase->setWashingRateMove(value);
     else
         phase->setWashingRateStop(value);
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::editPhaseTime(PhaseTab tab, bool washingFrame, int value) {
@@ -157,7 +155,7 @@ void MainWindow::editPhaseTime(PhaseTab tab, bool washingFrame, int value) {
         rowWidget->setTime(value);
         rowWidget->refresh(*settings);
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
     // Only the washing frame has dosages.
     if (washingFrame)
         updateDosageDelayMaxima(tab);
@@ -192,7 +190,7 @@ void MainWindow::stepPhaseValue(PhaseTab tab, const PhaseStep &step) {
     }
     if (rowWidget)
         rowWidget->refresh(*settings);
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
@@ -203,7 +201,7 @@ void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
     if (phase->waterOutput() == output) {
         // The Programs tab takes the repeat as no edit; the library still counts it.
         if (tab == PhaseTab::Library)
-            markPhaseEdited(tab, row);
+            markPhaseEdited(tab);
         return;
     }
     phase->setWaterOutput(output);
@@ -213,7 +211,7 @@ void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
             = QStringLiteral("botonWaterUnload%1_%2.png").arg(k + 1).arg(k == output ? 2 : 1);
         PhasePictures::setPicture(panel.buttonWaterOutput[k], PhasePictures::washing(file));
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 namespace {
@@ -313,7 +311,7 @@ void MainWindow::toggleWaterInput(PhaseTab tab, int input) {
             return;
     }
     setSwitch(phase, phasePanel(tab), water, !on);
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::toggleWaterRegulation(PhaseTab tab) {
@@ -330,7 +328,7 @@ void MainWindow::toggleWaterRegulation(PhaseTab tab) {
         setSwitch(phase, panel, waterInputs[ColdInput], true);
         setSwitch(phase, panel, waterInputs[HotInput], true);
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch) {
@@ -339,7 +337,7 @@ void MainWindow::togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch)
     if (!phase)
         return;
     setSwitch(phase, phasePanel(tab), phaseSwitch, !(phase->*phaseSwitch.get)());
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::switchCoolingOn(PhaseTab tab) {
@@ -350,7 +348,7 @@ void MainWindow::switchCoolingOn(PhaseTab tab) {
     if (phase->temperature() <= coolingThreshold) {
         // Too cool a phase to cool down; the library still counts the click.
         if (tab == PhaseTab::Library)
-            markPhaseEdited(tab, row);
+            markPhaseEdited(tab);
         return;
     }
     const PhasePanel panel = phasePanel(tab);
@@ -367,7 +365,7 @@ void MainWindow::switchCoolingOn(PhaseTab tab) {
                               PhasePictures::washing(QStringLiteral("botonON_2.png")));
     PhasePictures::setPicture(panel.buttonCoolTemperatureOff,
                               PhasePictures::washing(QStringLiteral("botonOFF_1.png")));
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::switchCoolingOff(PhaseTab tab) {
@@ -376,7 +374,7 @@ void MainWindow::switchCoolingOff(PhaseTab tab) {
     if (!phase)
         return;
     showCoolingOff(phasePanel(tab), phase);
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::showCoolingOff(const PhasePanel &panel, Phase *phase) {
@@ -435,7 +433,7 @@ void MainWindow::switchDosage(PhaseTab tab, int number) {
         // A delay above the maximum comes down to it, and its handler stores that.
         delayBox->setMaximum(DosageRules::delayMaximum(phase->time(), timeBox->text().toInt()));
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::cycleDosageStart(PhaseTab tab, int number) {
@@ -452,7 +450,7 @@ void MainWindow::cycleDosageStart(PhaseTab tab, int number) {
     if (Dosage *dosage = findDosage(*phase, number))
         dosage->setStartDosage(start);
     PhasePictures::setPicture(panel.doseButtonStart[column], doseStartPicture(start));
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
 }
 
 void MainWindow::editDosageBox(PhaseTab tab, int number, bool time, int value) {
@@ -470,7 +468,7 @@ void MainWindow::editDosageBox(PhaseTab tab, int number, bool time, int value) {
         const PhasePanel panel = phasePanel(tab);
         (time ? panel.labelTimeD : panel.labelDelayD)[number - 1]->setValue(0);
     }
-    markPhaseEdited(tab, row);
+    markPhaseEdited(tab);
     if (time)
         updateDosageDelayMaxima(tab);
 }
