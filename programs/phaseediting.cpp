@@ -11,6 +11,7 @@
 #include <phase.h>
 #include <phaselibrary.h>
 #include <program.h>
+#include <programliterals.h>
 #include <settings.h>
 
 namespace {
@@ -33,9 +34,9 @@ Dosage *findDosage(const Phase &phase, int number) {
 
 QString doseStartPicture(int start) {
     switch (start) {
-    case 2:
+    case DosageStart::TargetLevel:
         return PhasePictures::washing(QStringLiteral("botonDosisL_1.png"));
-    case 3:
+    case DosageStart::TargetTemperature:
         return PhasePictures::washing(QStringLiteral("botonDosisT_1.png"));
     default:
         return PhasePictures::washing(QStringLiteral("botonDosisML_1.png"));
@@ -207,8 +208,8 @@ void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
     phase->setWaterOutput(output);
     const PhasePanel panel = phasePanel(tab);
     for (int k = 0; k < int(panel.buttonWaterOutput.size()); ++k) {
-        const QString file
-            = QStringLiteral("botonWaterUnload%1_%2.png").arg(k + 1).arg(k == output ? 2 : 1);
+        const QString file = PhasePictures::toggleFile(
+            QStringLiteral("botonWaterUnload%1").arg(k + 1), k == output);
         PhasePictures::setPicture(panel.buttonWaterOutput[k], PhasePictures::washing(file));
     }
     markPhaseEdited(tab);
