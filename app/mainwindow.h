@@ -474,6 +474,7 @@ private:
     void closeNewPhasePopup();
     void chooseNewPhaseKind(int number);
     const PhaseKind &chosenNewPhaseKind() const;
+
     // Historical tab.
     // The frame, list row, background and button looks of page 1 to 5.
     void showHistoricalPage(int page);
@@ -487,6 +488,7 @@ private:
     void composeHistoricalPrint(QTextDocument *document);
     // Statistics read only in part are never saved over: Save asks for a new name.
     bool historicalNeedsNewName = false;
+
     // Config tab.
     // Open and New ask first while the configuration has unsaved changes; false to keep it.
     bool mayReplaceConfig();
@@ -510,6 +512,7 @@ private:
     // The configuration came from a file read only in part: it must not be written over that
     // file, so Save asks for a name.
     bool configNeedsNewFile = false;
+
     // Price Plan tab.
     enum class PlanEnd { Start, End };
     enum class DatePart { Day, Month, Year };

@@ -121,9 +121,8 @@ void MainWindow::on_button_create_new_phase_ok_clicked() {
     phaseLibrary->setPhases(phases);
     paint_phase_tab();
 
-    const int last = phases.size() - 1;
-    ui->listWidgetPhaseLibrary->setCurrentRow(last);
+    ui->listWidgetPhaseLibrary->setCurrentRow(phases.size() - 1);
     paint_phase(phase);
-    state.phaseLibraryModified = true;
-    state.lastEditedLibraryRow = last;
+    // Nothing is on disk yet: the new phase counts as an edit of its row.
+    libraryPhaseEdited();
 }

@@ -719,6 +719,12 @@ void TestPhaseLibrary::okTwice() {
     QCOMPARE(state().lastEditedLibraryRow, 2);
     QVERIFY(state().phaseLibraryModified);
     QCOMPARE(ui().label_phase_name->text(), QStringLiteral("NEW_PHASE"));
+
+    // Deleting the second leaves the first, which still has no file, to be asked about.
+    QTest::mouseClick(ui().buttonDeletePhase, Qt::LeftButton);
+    QCOMPARE(rowNames(), (QStringList {"A", "NEW_PHASE"}));
+    QVERIFY(state().phaseLibraryModified);
+    QCOMPARE(state().lastEditedLibraryRow, 1);
 }
 
 void TestPhaseLibrary::openingSettlesEdits_data() {
