@@ -188,6 +188,7 @@ private slots:
     void showingIsNoEdit_data();
     void showingIsNoEdit();
     void temperatureWithoutProgram();
+    void libraryEditIsAskedAboutOnLeavingItsRow();
     void mouseReleaseRunsTheSlot();
 
 private:
@@ -924,6 +925,22 @@ void TestPhaseEditing::temperatureWithoutProgram() {
     MainWindow &window = fixture.makeWindow();
     fixture.ui().labelTemperature->setValue(50);
     QVERIFY(!WindowTest::state(window).programModified);
+}
+
+void TestPhaseEditing::libraryEditIsAskedAboutOnLeavingItsRow() {
+    library = true;
+    Phase *phase = show(washingPhase());
+    button("buttonLevel")->click();
+    QCOMPARE(phase->level(), 3);
+
+    // Back on the edited row nothing is asked; on another row the edit is offered for saving.
+    emit list()->pressed(list()->model()->index(1, 0));
+    QVERIFY(fixture.dialogs.calls.isEmpty());
+    fixture.dialogs.answerQuestion(true);
+    list()->setCurrentRow(0);
+    emit list()->pressed(list()->model()->index(0, 0));
+    QCOMPARE(fixture.dialogs.texts(),
+             QStringList({"There are unsaved changes in phase, do you wish to save them?"}));
 }
 
 void TestPhaseEditing::mouseReleaseRunsTheSlot() {
