@@ -633,9 +633,13 @@ void TestSettingsPanel::okShowsLoadedDocumentsAgain() {
     QVERIFY(QMetaObject::invokeMethod(&window, "label3_listWidget2_clicked"));
     ui().tabWidget->setCurrentIndex(3);
     QCOMPARE(ui().background_frame->styleSheet(), TabBackgrounds::historicalPage3());
-    WindowState &state = WindowTest::state(window);
-    state.programModified = unsavedEdits;
-    state.phaseLibraryModified = unsavedEdits;
+    if (unsavedEdits) {
+        QTest::mouseClick(ui().buttonFillMovement, Qt::LeftButton);
+        QTest::mouseClick(ui().buttonFillMovement_phases, Qt::LeftButton);
+    }
+    const WindowState &state = window.windowState();
+    QCOMPARE(state.programModified, unsavedEdits);
+    QCOMPARE(state.phaseLibraryModified, unsavedEdits);
     const QStringList rabcCells = cellTexts(ui().tableWidget);
     QVERIFY(rabcCells.contains("60"));
     QVERIFY(!rabcCells.contains("140"));
