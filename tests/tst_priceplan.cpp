@@ -71,6 +71,7 @@ private slots:
     void newPlanCannotBeSavedAtOnce_data();
     void newPlanCannotBeSavedAtOnce();
     void newPlanSavedOnceEndMoved();
+    void typedDateCountsOnClose();
     void openShowsPlan();
     void dateCheck_data();
     void dateCheck();
@@ -254,6 +255,27 @@ void TestPricePlan::newPlanSavedOnceEndMoved() {
     QCOMPARE(stored->endDate().year(), nextYear);
     QCOMPARE(stored->iniTime(), plan()->iniTime());
     QVERIFY(stored->absolutePrice());
+}
+
+void TestPricePlan::typedDateCountsOnClose() {
+    window();
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    ui().tabWidget->setCurrentWidget(ui().tab_6);
+    open(writePlanFile(QStringLiteral("typed.plan")));
+    QSpinBox *endYear = ui().label_plan_end_year;
+    endYear->setFocus();
+    endYear->selectAll();
+    QTest::keyClicks(endYear, QStringLiteral("2030"));
+
+    // Closing asks about the year typed but not confirmed; No keeps the window and the edit.
+    f.dialogs.answerQuestion(false);
+    QVERIFY(!f.window->close());
+    QCOMPARE(f.dialogs.calls.last().text,
+             QStringLiteral("There are unsaved changes, do you wish to exit?"));
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(plan()->endDate(), QDate(2030, 9, 30));
+    QVERIFY(modified());
 }
 
 void TestPricePlan::openShowsPlan() {
