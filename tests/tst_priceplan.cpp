@@ -87,6 +87,8 @@ private slots:
     void priceModes();
     void priceClamp_data();
     void priceClamp();
+    void currencyRedisplay_data();
+    void currencyRedisplay();
     void comments_data();
     void comments();
     void saveInPlace();
@@ -643,6 +645,38 @@ void TestPricePlan::priceClamp() {
     QTest::keyClick(ui().label_plan_price, Qt::Key_Up);
     QCOMPARE(ui().label_plan_price->value(), 999.99);
     QCOMPARE(exact(plan()->price()), exact(999.99 / coin));
+    QVERIFY(modified());
+}
+
+void TestPricePlan::currencyRedisplay_data() {
+    QTest::addColumn<bool>("editedBefore");
+    QTest::newRow("unmodified plan") << false;
+    QTest::newRow("modified plan") << true;
+}
+
+void TestPricePlan::currencyRedisplay() {
+    QFETCH(bool, editedBefore);
+
+    WindowFixture::writeSettings(true, 1, currencyWithCoin(1));
+    window();
+    const QString path
+        = writePlanFile(QStringLiteral("coins.plan"), [](PricePlan &plan) { plan.setPrice(3); });
+    open(path);
+    QCOMPARE(ui().label_plan_price->value(), 3.0);
+    if (editedBefore)
+        click(ui().buttonRepeatTuesday);
+
+    // Another currency shows the same pulses in its money and steps by its coin; not an edit.
+    WindowTest::settings(*f.window)->setCurrency(currencyWithCoin(0.05));
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "applySettingsCurrency"));
+    QCOMPARE(ui().label_plan_price->value(), 0.15);
+    QCOMPARE(plan()->price(), 3.0);
+    QCOMPARE(modified(), editedBefore);
+    QCOMPARE(ui().label_plan_price->singleStep(), 0.05);
+
+    QTest::keyClick(ui().label_plan_price, Qt::Key_Up);
+    QCOMPARE(ui().label_plan_price->value(), 0.2);
+    QCOMPARE(std::round(plan()->price() * 1e9) / 1e9, 4.0);
     QVERIFY(modified());
 }
 
