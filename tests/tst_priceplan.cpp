@@ -99,6 +99,13 @@ private slots:
 
 private:
     MainWindow &window() { return f.makeWindow(); }
+    // The window shown on the tab, for tests in which the focus moves.
+    void showTab() {
+        window();
+        f.window->show();
+        QApplication::setActiveWindow(f.window.get());
+        ui().tabWidget->setCurrentWidget(ui().tab_6);
+    }
     MainWindowForm &ui() { return f.ui(); }
     PricePlan *plan() { return WindowTest::pricePlan(*f.window); }
     bool modified() const { return f.window->windowState().pricePlanModified; }
@@ -222,10 +229,7 @@ void TestPricePlan::newPlanCannotBeSavedAtOnce() {
 }
 
 void TestPricePlan::newPlanSavedOnceEndMoved() {
-    window();
-    f.window->show();
-    QApplication::setActiveWindow(f.window.get());
-    ui().tabWidget->setCurrentWidget(ui().tab_6);
+    showTab();
     click(ui().buttonCreateNewPricePlan);
     // A year typed but not confirmed counts once the box loses the focus to the save button.
     const int nextYear = QDate::currentDate().year() + 1;
@@ -260,10 +264,7 @@ void TestPricePlan::newPlanSavedOnceEndMoved() {
 }
 
 void TestPricePlan::typedDateCountsOnClose() {
-    window();
-    f.window->show();
-    QApplication::setActiveWindow(f.window.get());
-    ui().tabWidget->setCurrentWidget(ui().tab_6);
+    showTab();
     open(writePlanFile(QStringLiteral("typed.plan")));
     QSpinBox *endYear = ui().label_plan_end_year;
     endYear->setFocus();
