@@ -660,9 +660,7 @@ void TestPricePlan::currencyRedisplay() {
 
     WindowFixture::writeSettings(true, 1, currencyWithCoin(1));
     window();
-    const QString path
-        = writePlanFile(QStringLiteral("coins.plan"), [](PricePlan &plan) { plan.setPrice(3); });
-    open(path);
+    open(writePlanFile(QStringLiteral("coins.plan"), [](PricePlan &plan) { plan.setPrice(3); }));
     QCOMPARE(ui().label_plan_price->value(), 3.0);
     if (editedBefore)
         click(ui().buttonRepeatTuesday);
