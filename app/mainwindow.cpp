@@ -14,6 +14,7 @@
 #include <rabcrecord.h>
 #include <settings.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -407,6 +408,9 @@ void MainWindow::changeEvent(QEvent *event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    // A box that reports its value once confirmed still holds what was typed: that edit counts.
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(focusWidget()))
+        box->interpretText();
     // Unsaved programs, configurations and price plans are never saved on exit.
     if (state.programModified || state.configModified || state.pricePlanModified) {
         if (!askYesNoQuestion(tr("Warning"),
