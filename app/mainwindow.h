@@ -24,6 +24,7 @@ class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
+class QTextEdit;
 class QTranslator;
 class RabcRecord;
 class Settings;
@@ -398,6 +399,8 @@ private:
     void selectProgramPhase(int row);
     // Swaps the current phase with the one step rows away (-1 up, 1 down).
     void moveProgramPhase(int step);
+    // Shows the stored comments again after a refused edit, the cursor where it was typed.
+    static void putBackComments(QTextEdit *editor, const QString &stored);
 
     // The phase panels and phase lists of both phase tabs.
     PhasePanel programPhasePanel();
