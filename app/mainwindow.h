@@ -2,18 +2,21 @@
 
 #include <QDateTime>
 #include <QMainWindow>
+#include <QModelIndex>
 #include <QString>
 
 #include <array>
 #include <memory>
 
 class Dialogs;
+enum class ConfigGroup;
 class FileManager;
 class HistoricalRecord;
 class MachineConfig;
 class MainWindowForm;
 class PhaseLibrary;
 class PricePlan;
+class QFrame;
 class Program;
 class QLineEdit;
 class QPushButton;
@@ -97,6 +100,40 @@ private slots:
     // Historical tab.
 
     // Config tab.
+    void on_buttonOpenConfig_clicked();
+    void on_buttonCreateNewConfig_clicked();
+    void on_buttonSaveConfig_clicked();
+    void on_buttonSaveConfigAs_clicked();
+    void on_commentsConfig_textChanged();
+    void on_listWidget_Config_Washer_pressed(const QModelIndex &index);
+    void paint_Config_file();
+    void cleanConfigPaints();
+    void on_config_button_opl_pressed();
+    void on_config_button_auto_pressed();
+    void on_config_button_electricity_pressed();
+    void on_config_button_warm_water_pressed();
+    void on_config_button_steam_pressed();
+    void on_config_button_date_d_m_y_pressed();
+    void on_config_button_date_y_m_d_pressed();
+    void on_config_button_date_m_d_y_pressed();
+    void on_config_button_time_24_pressed();
+    void on_config_button_time_12_pressed();
+    void on_config_button_temp_c_pressed();
+    void on_config_button_temp_f_pressed();
+    void on_config_button_weight_kg_pressed();
+    void on_config_button_weight_lb_pressed();
+    void on_config_button_mm_pressed();
+    void on_config_button_inch_pressed();
+    void on_config_button_coins_clicked();
+    void on_config_button_credit_card_clicked();
+    void on_config_button_central_payment_clicked();
+    void on_config_button_water_save_min_clicked();
+    void on_config_button_water_save_med_clicked();
+    void on_config_button_water_save_max_clicked();
+    void on_config_button_thermal_shutdown_off_clicked();
+    void on_config_button_thermal_shutdown_on_clicked();
+    void on_config_button_buzzer_off_clicked();
+    void on_config_button_buzzer_on_clicked();
 
     // Price Plan tab.
     void on_buttonOpenPricePlan_clicked();
@@ -174,6 +211,30 @@ private:
 
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
+
+    // Config tab.
+    // Open and New ask first while the configuration has unsaved changes; false to keep it.
+    bool mayReplaceConfig();
+    // Asks for a file name and writes the configuration there; the path stays as it was when
+    // the dialog is cancelled or the write fails.
+    void saveConfigUnderNewName();
+    // Shows one page of the tab (or pop-up) with its panel picture, and hides every other.
+    void showConfigPage(QFrame *page, const QString &panelBackground);
+    // The page and panel picture of a row of the page list, in the configuration's mode.
+    QFrame *configPage(int row) const;
+    QString configPageBackground(int row) const;
+    // Selects the buttons of the group that stand for value and unselects the others.
+    void setConfigGroupLook(ConfigGroup group, int value);
+    void unselectConfigGroup(ConfigGroup group);
+    void reset_config_buttons_language();
+    void reset_config_buttons_currency();
+    // A setting button: its group's look, the value stored, the configuration changed.
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(int), int value);
+    void chooseConfigValue(ConfigGroup group, void (MachineConfig::*set)(bool), bool value);
+    void showWelcomeCharactersLeft();
+    // The configuration came from a file read only in part: it must not be written over that
+    // file, so Save asks for a name.
+    bool configNeedsNewFile = false;
 
     // Price Plan tab.
     enum class PlanEnd { Start, End };

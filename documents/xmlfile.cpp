@@ -24,6 +24,10 @@ bool save(const QString &path, const std::function<void(QXmlStreamWriter &)> &wr
         if (writer.hasError())
             return false;
     }
+    // The writer escapes a carriage return in attributes but puts it raw into element text,
+    // where the next read would turn it into a line feed. Only text can hold one here, and in
+    // UTF-8 the byte stands for nothing else.
+    content.replace('\r', "&#13;");
     // The machines have always been given CRLF files, whatever the platform.
     content.replace("\n", "\r\n");
 

@@ -31,6 +31,7 @@ private slots:
     void displayName();
     void folders();
     void saveReplacesWholeFile();
+    void saveKeepsCarriageReturns();
     void unopenedInputEndsInError();
 };
 
@@ -198,6 +199,42 @@ void TestValueCodec::saveReplacesWholeFile() {
     // A folder that does not exist: nothing is created.
     QVERIFY(!XmlFile::save(dir.filePath("missing/doc.xml"), [](QXmlStreamWriter &) {}));
     QVERIFY(!QFile::exists(dir.filePath("missing")));
+}
+
+// Every document kind writes through save(): a CR in an element's text must come back as a CR,
+// not as the line feed that a raw one would read as.
+void TestValueCodec::saveKeepsCarriageReturns() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("doc.xml");
+    const QString text = QStringLiteral("a\r\nb\rc\n\u00E9");
+    QVERIFY(XmlFile::save(path, [&text](QXmlStreamWriter &w) {
+        w.writeStartElement("root");
+        w.writeAttribute("a", text);
+        w.writeTextElement("t", text);
+        w.writeStartElement("u");
+        w.writeCharacters(text);
+        w.writeEndElement();
+        w.writeEndElement();
+    }));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("<t>a&#13;\r\nb&#13;c\r\n\xC3\xA9</t>"));
+    QVERIFY(bytes.contains("a=\"a&#13;&#10;b&#13;c&#10;\xC3\xA9\""));
+
+    XmlFile::Input input(path);
+    QStringList read;
+    while (input.next()) {
+        QXmlStreamReader &reader = input.reader();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("root"))
+            read << reader.attributes().value("a").toString();
+        else
+            read << input.elementText();
+    }
+    QVERIFY(input.isComplete());
+    QCOMPARE(read, QStringList({text, text, text}));
 }
 
 void TestValueCodec::unopenedInputEndsInError() {
