@@ -4,6 +4,7 @@
 #include "mainwindowform.h"
 
 #include <machineconfig.h>
+#include <tableranges.h>
 
 #include <QListWidget>
 
@@ -101,14 +102,16 @@ void MainWindow::paint_Config_file() {
 
     setConfigGroupLook(G::OperationMode, firstOrSecond(config->mode(), 1, 2));
     setConfigGroupLook(G::HeatingType, config->warmingType());
-    // Outside the tables (a file edited by hand) no button has the value: none is selected.
-    setConfigGroupLook(G::Language, config->language());
+    // A number outside its table (a file edited by hand) selects no button and stays as read.
+    if (TableRanges::ConfigLanguage.contains(config->language()))
+        setConfigGroupLook(G::Language, config->language());
     setConfigGroupLook(G::DateFormat, config->dateFormat());
     setConfigGroupLook(G::HourFormat, firstOrSecond(config->hourFormat(), 12, 24));
     setConfigGroupLook(G::TemperatureUnit, firstOrSecond(config->tempUnit(), 1, 2));
     setConfigGroupLook(G::WeightUnit, firstOrSecond(config->weightUnit(), 1, 2));
     setConfigGroupLook(G::LengthUnit, firstOrSecond(config->lengthUnit(), 1, 2));
-    setConfigGroupLook(G::Currency, config->currency());
+    if (TableRanges::Currency.contains(config->currency()))
+        setConfigGroupLook(G::Currency, config->currency());
     setConfigGroupLook(G::PayMode, config->payMode());
     setConfigGroupLook(G::WaterSaving, config->waterSave());
     setConfigGroupLook(G::ThermalShutdown, config->thermalShutdown());

@@ -1,6 +1,7 @@
 // The Config tab: its file commands, page list, button looks and setting buttons.
 #include "../machine/configlooks.h"
 #include "currencytable.h"
+#include "recordtestutil.h"
 #include "windowtest.h"
 
 #include <QLabel>
@@ -16,11 +17,6 @@ const char marker[] = "NEW_CONFIG_WASHER";
 QString element(const QByteArray &file, const QString &name) {
     const QRegularExpression pattern(QStringLiteral("<%1>(.*)</%1>").arg(name));
     return pattern.match(QString::fromUtf8(file)).captured(1);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 bool looksSelected(const QPushButton *button) {
@@ -307,7 +303,7 @@ void TestConfig::fileReadInPart() {
     const QString cut = documentPath(DocumentKind::Config, QStringLiteral("cut.cfg"));
     QByteArray bytes = fileBytes(QStringLiteral(VELMORA_TEST_DATA "/machine/full.cfg"));
     bytes.truncate(bytes.indexOf("<language>"));
-    QVERIFY(writeFile(cut, bytes));
+    QVERIFY(writeBytes(cut, bytes));
 
     open(cut, true);
     QCOMPARE(dialogs.calls.size(), 2);
