@@ -1,0 +1,109 @@
+// The identifier and welcome-text pop-ups of the screen-items pages, and the welcome text's
+// limit with its counter.
+#include "configlooks.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
+
+#include <machineconfig.h>
+
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+// The longest welcome text the machine shows.
+constexpr int welcomeTextLimit = 20;
+// The page list's row of the screen-items pages.
+constexpr int screenItemsRow = 8;
+
+const char idPopupBackground[]
+    = "background-image: url(:/Config/05Config/10/fondoConfig10popupID.png);";
+const char welcomeTextPopupBackground[]
+    = "background-image: url(:/Config/05Config/10/fondoConfig10popupBienvenida.png);";
+
+} // namespace
+
+void MainWindow::openConfigPopup(QFrame *page, QFrame *popup, const char *panelBackground) {
+    page->hide();
+    popup->show();
+    ConfigLooks::restyle(
+        ui->background_frame,
+        QStringLiteral("background-image: url(:/Config/05Config/fondoConfiguracion2.png);"));
+    ConfigLooks::restyle(ui->background_frame_2, QLatin1String(panelBackground));
+}
+
+// Back to the screen-items page of the configuration's mode, whichever page opened the pop-up.
+void MainWindow::closeConfigPopup() {
+    showConfigPage(configPage(screenItemsRow), configPageBackground(screenItemsRow));
+}
+
+void MainWindow::fillWelcomeTextEditor() {
+    const FillGuard guard(this);
+    ui->config_text_edit_input->setPlainText(config->displayText());
+    // A longer text from a file stays as it is; only the user's changes are held to the limit.
+    state.lastWelcomeText = ui->config_text_edit_input->toPlainText();
+    state.welcomeCharactersLeft = std::max(0, welcomeTextLimit - int(config->displayText().size()));
+    showWelcomeCharactersLeft();
+}
+
+// Both pages' openers show the stored value: OK must never store an entry that was cancelled.
+void MainWindow::on_config_button_hud_id_edit_pressed() {
+    openConfigPopup(ui->hud_frame, ui->hud_id_edit_frame, idPopupBackground);
+    ui->config_id_edit_input->setValue(config->id());
+}
+
+void MainWindow::on_config_button_hud_auto_off_id_edit_pressed() {
+    openConfigPopup(ui->hud_auto_frame, ui->hud_id_edit_frame, idPopupBackground);
+    ui->config_id_edit_input->setValue(config->id());
+}
+
+void MainWindow::on_config_id_edit_ok_clicked() {
+    closeConfigPopup();
+    // A number still being typed counts as entered.
+    ui->config_id_edit_input->interpretText();
+    config->setId(ui->config_id_edit_input->value());
+    state.configModified = true;
+}
+
+void MainWindow::on_config_id_edit_cancel_clicked() {
+    closeConfigPopup();
+}
+
+void MainWindow::on_config_button_hud_text_edit_pressed() {
+    openConfigPopup(ui->hud_frame, ui->hud_text_edit_frame, welcomeTextPopupBackground);
+    fillWelcomeTextEditor();
+}
+
+void MainWindow::on_config_button_hud_auto_text_edit_pressed() {
+    openConfigPopup(ui->hud_auto_frame, ui->hud_text_edit_frame, welcomeTextPopupBackground);
+    fillWelcomeTextEditor();
+}
+
+void MainWindow::on_config_text_edit_ok_clicked() {
+    closeConfigPopup();
+    config->setDisplayText(ui->config_text_edit_input->toPlainText());
+    state.configModified = true;
+}
+
+void MainWindow::on_config_text_edit_cancel_clicked() {
+    closeConfigPopup();
+}
+
+// A change that leaves more than the limit puts back the last text this filling accepted. A
+// longer text from the file may still be shortened a character at a time.
+void MainWindow::on_config_text_edit_input_textChanged() {
+    if (filling())
+        return;
+    QTextEdit *editor = ui->config_text_edit_input;
+    const QString text = editor->toPlainText();
+    if (text.size() > welcomeTextLimit && text.size() >= state.lastWelcomeText.size()) {
+        const QSignalBlocker blocker(editor);
+        editor->setPlainText(state.lastWelcomeText);
+        editor->moveCursor(QTextCursor::End);
+    } else {
+        state.lastWelcomeText = text;
+    }
+    state.welcomeCharactersLeft = std::max(0, welcomeTextLimit - int(state.lastWelcomeText.size()));
+    showWelcomeCharactersLeft();
+}
