@@ -7,6 +7,7 @@
 #include <machineconfig.h>
 
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -82,7 +83,11 @@ void MainWindow::on_config_button_hud_auto_text_edit_pressed() {
 
 void MainWindow::on_config_text_edit_ok_clicked() {
     closeConfigPopup();
-    config->setDisplayText(ui->config_text_edit_input->toPlainText());
+    const QString text = ui->config_text_edit_input->toPlainText();
+    // The editor shows a carriage return and line feed as one line break: a text left as it
+    // was keeps the characters it came with.
+    if (text != QTextDocument(config->displayText()).toPlainText())
+        config->setDisplayText(text);
     state.configModified = true;
 }
 

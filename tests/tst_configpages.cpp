@@ -72,6 +72,7 @@ private slots:
     void welcomeTextRule();
     void welcomeTextOfAnotherConfiguration();
     void longStoredWelcomeText();
+    void welcomeTextKeepsCarriageReturns();
 
 private:
     MachineConfig *config() { return WindowTest::config(*window); }
@@ -618,6 +619,29 @@ void TestConfigPages::longStoredWelcomeText() {
     QTest::mouseClick(button("config_button_hud_auto_text_edit"), Qt::LeftButton);
     QTest::mouseClick(ui().config_text_edit_ok, Qt::LeftButton);
     QCOMPARE(config()->displayText(), longText);
+}
+
+// The editor shows a carriage return and line feed as one line break; OK on the text as it
+// came keeps both characters, and an edit stores what the editor holds.
+void TestConfigPages::welcomeTextKeepsCarriageReturns() {
+    makeWindow();
+    const QString path = documentPath(DocumentKind::Config, QStringLiteral("crlf.cfg"));
+    QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/machine/outofrange.cfg"), path);
+    dialogs.answerOpenFile(path);
+    QTest::mouseClick(ui().buttonOpenConfig, Qt::LeftButton);
+    QCOMPARE(config()->displayText(), QStringLiteral("Hello\r\nthere"));
+    QCOMPARE(ui().config_text_edit_input->toPlainText(), QStringLiteral("Hello\nthere"));
+
+    QTest::mouseClick(button("config_button_hud_auto_text_edit"), Qt::LeftButton);
+    QTest::mouseClick(ui().config_text_edit_ok, Qt::LeftButton);
+    QCOMPARE(config()->displayText(), QStringLiteral("Hello\r\nthere"));
+    QVERIFY(state().configModified);
+
+    QTest::mouseClick(button("config_button_hud_auto_text_edit"), Qt::LeftButton);
+    ui().config_text_edit_input->moveCursor(QTextCursor::End);
+    type(QStringLiteral("!"));
+    QTest::mouseClick(ui().config_text_edit_ok, Qt::LeftButton);
+    QCOMPARE(config()->displayText(), QStringLiteral("Hello\nthere!"));
 }
 
 QTEST_MAIN(TestConfigPages)
