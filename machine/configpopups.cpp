@@ -42,6 +42,8 @@ void MainWindow::closeConfigPopup() {
 void MainWindow::fillWelcomeTextEditor() {
     const FillGuard guard(this);
     ui->config_text_edit_input->setPlainText(config->displayText());
+    // Typing goes on after the text.
+    ui->config_text_edit_input->moveCursor(QTextCursor::End);
     // A longer text from a file stays as it is; only the user's changes are held to the limit.
     state.lastWelcomeText = ui->config_text_edit_input->toPlainText();
     state.welcomeCharactersLeft = std::max(0, welcomeTextLimit - int(config->displayText().size()));

@@ -556,7 +556,6 @@ void TestConfigPages::welcomeTextRule() {
     QFETCH(QString, shown);
     savedConfiguration([&](MachineConfig *c) { c->setDisplayText(stored); });
     openWelcomeText();
-    ui().config_text_edit_input->moveCursor(QTextCursor::End);
 
     type(typed);
     if (!pasted.isEmpty())
@@ -605,7 +604,6 @@ void TestConfigPages::longStoredWelcomeText() {
 
     openWelcomeText();
     QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
-    ui().config_text_edit_input->moveCursor(QTextCursor::End);
     type(QStringLiteral("!"));
     QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
     QTest::keyClick(ui().config_text_edit_input, Qt::Key_Backspace);
@@ -638,7 +636,6 @@ void TestConfigPages::welcomeTextKeepsCarriageReturns() {
     QVERIFY(state().configModified);
 
     QTest::mouseClick(button("config_button_hud_auto_text_edit"), Qt::LeftButton);
-    ui().config_text_edit_input->moveCursor(QTextCursor::End);
     type(QStringLiteral("!"));
     QTest::mouseClick(ui().config_text_edit_ok, Qt::LeftButton);
     QCOMPARE(config()->displayText(), QStringLiteral("Hello\nthere!"));
