@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -98,6 +99,10 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     ui->frame_spinning_phases->hide();
     ui->frame_create_new->hide();
 
+    // R.A.B.C. tab: the graph toggles carry the names of their slots, not the by-name pattern.
+    connect(ui->graphLevelButton, &QPushButton::clicked, this, &MainWindow::graphLevelButton);
+    connect(ui->graphTempButton, &QPushButton::clicked, this, &MainWindow::graphTempButton);
+
     // The settings panel starts closed, on its language page, showing the stored settings.
     ui->settings_frame->hide();
     ui->settings_frame->setEnabled(false);
@@ -111,6 +116,18 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     phaseLibrary->reload(fileManager.get());
 
     hideDocumentControls();
+
+    // Both buttons over a row of the Historical page list choose its page; a release checks
+    // them all again.
+    const std::array<QPushButton *, 10> pageButtons = historicalPageButtons();
+    const std::array<void (MainWindow::*)(), 5> pageSlots
+        = {&MainWindow::label1_listWidget2_clicked, &MainWindow::label2_listWidget2_clicked,
+           &MainWindow::label3_listWidget2_clicked, &MainWindow::label4_listWidget2_clicked,
+           &MainWindow::label5_listWidget2_clicked};
+    for (int i = 0; i < 10; ++i)
+        connect(pageButtons[i], &QPushButton::pressed, this, pageSlots[i / 2]);
+    for (QPushButton *button : pageButtons)
+        connect(button, &QPushButton::released, this, &MainWindow::labels_listWidget2_released);
 
     // The Programs tab without a program: no panel picture.
     ui->background_frame->setStyleSheet(TabBackgrounds::programs());

@@ -8,21 +8,27 @@
 #include <array>
 #include <memory>
 
+class CustomListWidget;
 class Dialogs;
 enum class ConfigGroup;
 class FileManager;
 class HistoricalRecord;
 class MachineConfig;
 class MainWindowForm;
+class Phase;
 class PhaseLibrary;
 class PricePlan;
 class QFrame;
 class Program;
+class QListWidget;
 class QLineEdit;
 class QPushButton;
+class QTextDocument;
 class QTranslator;
 class RabcRecord;
 class Settings;
+enum class DocumentKind;
+struct PhasePanel;
 
 // What the window remembers outside its documents.
 struct WindowState
@@ -90,14 +96,52 @@ private slots:
     void programTabsClicked(int index);
 
     // Programs tab.
+    void on_buttonOpenProgram_clicked();
+    void on_buttonCreateNewProgram_clicked();
+    void on_buttonSaveProgram_clicked();
+    void on_buttonSaveProgramAs_clicked();
+    void on_buttonAddPhase_clicked();
+    void on_buttonDeleteSelectedPhase_clicked();
+    void on_buttonPhaseUp_clicked();
+    void on_buttonPhaseDown_clicked();
+    void on_label_program_name_textChanged(const QString &text);
+    void on_commentsPrograms_textChanged();
+    void on_label_program_price_valueChanged(double value);
+    void on_listWidget_currentRowChanged(int currentRow);
+    void on_listWidget_pressed(const QModelIndex &index);
+    void setProgramTabInfoFromProgramInMemory();
+    void displayPhaseOfProgram(Phase *phase, int numPhase);
 
     // Phases tab.
+    void paint_phase(Phase *phase);
 
     // Phase editing, on both phase tabs.
 
     // R.A.B.C. tab.
+    void on_buttonOpenRABC_clicked();
+    void on_buttonSaveRABC_clicked();
+    void on_buttonSaveRABCAs_clicked();
+    void on_commentsRABC_textChanged();
+    void graphLevelButton();
+    void graphTempButton();
+    void paint_RABC_data();
+    void on_buttonPrintRABCTable_clicked();
+    void on_buttonPrintRABCGraph_clicked();
 
     // Historical tab.
+    void paint_Historical_data();
+    void on_buttonOpenHistorical_clicked();
+    void on_buttonSaveHistorical_clicked();
+    void on_buttonSaveHistoricalAs_clicked();
+    void on_buttonPrintHistorical_clicked();
+    void on_commentsHistorics_textChanged();
+    void on_listWidget_2_pressed(const QModelIndex &index);
+    void label1_listWidget2_clicked();
+    void label2_listWidget2_clicked();
+    void label3_listWidget2_clicked();
+    void label4_listWidget2_clicked();
+    void label5_listWidget2_clicked();
+    void labels_listWidget2_released();
 
     // Config tab.
     void on_buttonOpenConfig_clicked();
@@ -266,8 +310,63 @@ private:
     void fixWindowSize();
     void setUpSpinBoxes();
 
+    // R.A.B.C. tab.
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
+    std::unique_ptr<QTextDocument> rabcChartDocument();
+    // Flips one graph of the chart with its toggle button.
+    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
+    // The record was read only in part: Save asks for a new name so that it cannot overwrite
+    // the file it came from.
+    bool rabcReadInPart = false;
+
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
+
+    // Programs tab.
+    // Makes the kind's folder when it is missing and asks for a file to read there; empty when
+    // the dialog is cancelled.
+    QString chooseFileToOpen(DocumentKind kind, const QString &caption, const QString &filter);
+    bool mayDiscardProgram();
+    // Puts program in the place of the current one, which is deleted with its phases.
+    void replaceProgram(Program *replacement);
+    // After a refill: makes row the current one and shows its phase.
+    void selectProgramPhase(int row);
+    // Swaps the current phase with the one step rows away (-1 up, 1 down).
+    void moveProgramPhase(int step);
+
+    // The phase panels and phase lists of both phase tabs.
+    PhasePanel programPhasePanel();
+    PhasePanel libraryPhasePanel();
+    // Fills a panel from phase: the frame of its kind with its background, the header (number
+    // may be empty) and every value. Holds the fill guard.
+    void showPhaseOnPanel(const PhasePanel &panel, const Phase &phase, const QString &number,
+                          const QString &title);
+    // The caption of the program's phase at index, in the window's language.
+    QString programPhaseCaption(int index) const;
+    // Appends a row for phase (number is 1-based) to list, refreshed and unselected.
+    CustomListWidget *appendPhaseRow(QListWidget *list, const Phase &phase, int number,
+                                     const QString &name);
+    // Gives a row the temperature, time, level and speed of phase; refresh() shows them.
+    void setPhaseRowValues(CustomListWidget *row, const Phase &phase);
+    static CustomListWidget *phaseRow(const QListWidget *list, int row);
+    // Gives row currentRow of list the selected look and every other row the plain one.
+    static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
+
+    // Historical tab.
+    // The frame, list row, background and button looks of page 1 to 5.
+    void showHistoricalPage(int page);
+    // A button over the page list: pressing it shows its page and selects the row beneath.
+    void selectHistoricalPage(int page);
+    // The ten buttons over the page list, text then number button of each page.
+    std::array<QPushButton *, 10> historicalPageButtons() const;
+    // Writes the statistics under a name that the user chooses; false when cancelled or failed.
+    bool saveHistoricalUnderNewName();
+    // The printed statistics, in the installed language.
+    void composeHistoricalPrint(QTextDocument *document);
+    // Statistics read only in part are never saved over: Save asks for a new name.
+    bool historicalNeedsNewName = false;
 
     // Config tab.
     // Open and New ask first while the configuration has unsaved changes; false to keep it.
@@ -296,7 +395,7 @@ private:
     void connectConfigIndexButtons();
     void chooseWelcomeTextItem(ConfigGroup group, bool on);
     // The identifier and welcome-text pop-ups take the place of the screen-items page.
-    void openConfigPopup(QFrame *page, QFrame *popup, const char *panelBackground);
+    void openConfigPopup(QFrame *page, QFrame *popup, const QString &panelBackground);
     void closeConfigPopup();
     // The welcome-text editor and its counter from the configuration; not an edit.
     void fillWelcomeTextEditor();

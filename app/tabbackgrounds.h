@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
 // The pictures behind the tabs: the window background (background_frame) and the panel picture
 // (background_frame_2), each set as a control's whole style sheet.
@@ -15,6 +16,10 @@ QString rabc();
 QString historical();
 QString historicalPage3();
 QString config();
+// Behind the Config tab's identifier and welcome-text pop-ups, and their panel pictures.
+QString configPopup();
+QString configIdPopup();
+QString configWelcomeTextPopup();
 QString pricePlanLoaded();
 QString pricePlanEmpty();
 
@@ -23,3 +28,10 @@ QString pricePlanEmpty();
 QString configPage(int row, int mode);
 
 } // namespace TabBackgrounds
+
+// Sets a style sheet unless the widget has it already. A new style sheet repolishes the widget
+// and all it holds: for the window background that is the whole window.
+inline void restyle(QWidget *widget, const QString &styleSheet) {
+    if (widget->styleSheet() != styleSheet)
+        widget->setStyleSheet(styleSheet);
+}

@@ -80,6 +80,6 @@ void MainWindow::setTabBackgrounds(bool tabSwitched) {
     default:
         return;
     }
-    ui->background_frame->setStyleSheet(window);
-    ui->background_frame_2->setStyleSheet(panel);
+    restyle(ui->background_frame, window);
+    restyle(ui->background_frame_2, panel);
 }

@@ -4,6 +4,7 @@
 // To add a file kind: prepare its file in main(), then add a reference pass over its bytes and
 // its read and write cases to the table.
 
+#include "benchprogram.h"
 #include "dosage.h"
 #include "filemanager.h"
 #include "historicalrecord.h"
@@ -75,29 +76,6 @@ void barePassOverFile(const QString &path) {
     QXmlStreamReader reader(&file);
     while (!reader.atEnd())
         reader.readNext();
-}
-
-Phase *benchPhase(int index) {
-    auto *phase = new Phase;
-    phase->setPhaseName(QStringLiteral("Washing %1").arg(index));
-    phase->setPhaseType(PhaseType::Washing);
-    phase->setTime(12);
-    phase->setTemperature(40 + index % 50 + 0.5);
-    phase->setLevel(PhaseLevel::Medium);
-    phase->setSpeedWashing(WashingSpeed::Normal);
-    phase->setSpeedSpin(SpinSpeed::Medium);
-    phase->setInputHotWater(true);
-    phase->setInputT2(true);
-    phase->setWashingRateMove(20);
-    phase->setWashingRateStop(5);
-    phase->setFillMovement(true);
-    phase->setWaterOutput(WaterOutput::D2);
-    phase->setCoolTemperature(35);
-    phase->setLoosenClumps(true);
-    phase->setComments(QStringLiteral("Library phase %1 for the benchmark").arg(index));
-    for (int number = 1; number <= 14; ++number)
-        phase->addDosage(number, number * 3, DosageStart::TargetLevel, 10 + number);
-    return phase;
 }
 
 // A hygiene record as long as the longest program runs give: 100,000 samples over 10 phases.
@@ -177,11 +155,7 @@ int main(int argc, char *argv[]) {
     const FileManager fileManager;
 
     Program program;
-    program.setPath(dir.filePath(QStringLiteral("Bench_60@.prg")));
-    program.setComments(QStringLiteral("60 phases of 14 dosages"));
-    for (int i = 0; i < 60; ++i)
-        program.addPhase(benchPhase(i));
-    program.updateMaxTemperature();
+    fillBenchProgram(&program, dir.filePath(QStringLiteral("Bench_60@.prg")));
     fileManager.writeProgram(&program);
     const QByteArray programBytes = fileBytes(program.path());
 

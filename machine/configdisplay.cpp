@@ -57,16 +57,15 @@ int firstOrSecond(int value, int first, int second) {
 void MainWindow::setConfigGroupLook(ConfigGroup group, int value) {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
         if (row.group == group)
-            ConfigLooks::restyle(
-                ui.get()->*row.button,
-                QLatin1String(row.value == value ? row.look->selected : row.look->unselected));
+            restyle(ui.get()->*row.button,
+                    QLatin1String(row.value == value ? row.look->selected : row.look->unselected));
     }
 }
 
 void MainWindow::unselectConfigGroup(ConfigGroup group) {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
         if (row.group == group)
-            ConfigLooks::restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
+            restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
     }
 }
 
@@ -80,7 +79,7 @@ void MainWindow::reset_config_buttons_currency() {
 
 void MainWindow::cleanConfigPaints() {
     for (const ConfigLooks::Button &row : ConfigLooks::buttons)
-        ConfigLooks::restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
+        restyle(ui.get()->*row.button, QLatin1String(row.look->unselected));
 }
 
 void MainWindow::paint_Config_file() {
@@ -93,7 +92,7 @@ void MainWindow::paint_Config_file() {
 
     // The first row shows as selected; the current row, which a refused row returns to, stays.
     QListWidget *list = ui->listWidget_Config_Washer;
-    ConfigLooks::restyle(list, QLatin1String(ConfigLooks::listLook));
+    restyle(list, QLatin1String(ConfigLooks::listLook));
     list->selectionModel()->select(list->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     showConfigPage(ui->operation_mode_frame, configPageBackground(0));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <array>
 #include <cstddef>
@@ -74,13 +75,6 @@ constexpr std::size_t buttonCount = 186;
 // Every value button of the tab, page by page; the language buttons by language index, the
 // currency buttons by currency index.
 extern const std::array<Button, buttonCount> buttons;
-
-// Sets a style sheet unless the widget has it already. A new style sheet repolishes the widget
-// and all it holds: for the window background that is the whole window.
-inline void restyle(QWidget *widget, const QString &styleSheet) {
-    if (widget->styleSheet() != styleSheet)
-        widget->setStyleSheet(styleSheet);
-}
 
 // The page list, with the selected row's look that the form's own style sheet lacks.
 extern const char listLook[];

@@ -2,6 +2,7 @@
 #include "configlooks.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <machineconfig.h>
 
@@ -16,7 +17,6 @@ constexpr int hudRow = 8;
 struct ConfigPage
 {
     QFrame *MainWindowForm::*frame;
-    const char *background;
     // The currency and payment pages only matter to a self-service machine.
     bool automaticOnly;
 };
@@ -25,21 +25,16 @@ using F = MainWindowForm;
 
 // By row of the list. The screen-items row depends on the mode: its page stands apart.
 const ConfigPage pages[] = {
-    {&F::operation_mode_frame,
-     "background-image: url(:/Config/05Config/01/fondoConfiguracion01.png);", false},
-    {&F::language_frame, "background-image: url(:/Config/05Config/03/fondoConfig03.png);", false},
-    {&F::date_time_format_frame, "background-image: url(:/Config/05Config/04/fondoConfig04.png);",
-     false},
-    {&F::measurement_units_frame, "background-image: url(:/Config/05Config/05/fondoConfig05.png);",
-     false},
-    {&F::currency_frame, "background-image: url(:/Config/05Config/06/fondoConfig06.png);", true},
-    {&F::pay_mode_frame, "background-image: url(:/Config/05Config/07/fondoConfig07.png);", true},
-    {&F::water_saving_frame, "background-image: url(:/Config/05Config/08/fondoConfig08.png);",
-     false},
-    {&F::thermal_shutdown_frame, "background-image: url(:/Config/05Config/09/fondoConfig09.png);",
-     false},
-    {nullptr, nullptr, false},
-    {&F::buzzer_frame, "background-image: url(:/Config/05Config/11/fondoConfig11.png);", false},
+    {&F::operation_mode_frame, false},
+    {&F::language_frame, false},
+    {&F::date_time_format_frame, false},
+    {&F::measurement_units_frame, false},
+    {&F::currency_frame, true},
+    {&F::pay_mode_frame, true},
+    {&F::water_saving_frame, false},
+    {&F::thermal_shutdown_frame, false},
+    {nullptr, false},
+    {&F::buzzer_frame, false},
 };
 
 constexpr int pageCount = int(std::size(pages));
@@ -66,22 +61,14 @@ QFrame *MainWindow::configPage(int row) const {
 }
 
 QString MainWindow::configPageBackground(int row) const {
-    if (row < 0 || row >= pageCount)
-        return QString();
-    if (row == hudRow)
-        return config->mode() == oplMode
-            ? QStringLiteral("background-image: url(:/Config/05Config/10/fondoConfig10OPL.png);")
-            : QStringLiteral("background-image: url(:/Config/05Config/10/fondoConfig10auto.png);");
-    return QLatin1String(pages[row].background);
+    return TabBackgrounds::configPage(row, config->mode());
 }
 
 void MainWindow::showConfigPage(QFrame *page, const QString &panelBackground) {
     for (QFrame *MainWindowForm::*frame : pageFrames)
         (ui.get()->*frame)->setVisible(ui.get()->*frame == page);
-    ConfigLooks::restyle(
-        ui->background_frame,
-        QStringLiteral("background-image: url(:/Config/05Config/fondoConfiguracion.png);"));
-    ConfigLooks::restyle(ui->background_frame_2, panelBackground);
+    restyle(ui->background_frame, TabBackgrounds::config());
+    restyle(ui->background_frame_2, panelBackground);
 }
 
 void MainWindow::on_listWidget_Config_Washer_pressed(const QModelIndex &index) {

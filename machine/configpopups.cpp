@@ -1,8 +1,8 @@
 // The identifier and welcome-text pop-ups of the screen-items pages, and the welcome text's
 // limit with its counter.
-#include "configlooks.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <machineconfig.h>
 
@@ -18,20 +18,13 @@ constexpr int welcomeTextLimit = 20;
 // The page list's row of the screen-items pages.
 constexpr int screenItemsRow = 8;
 
-const char idPopupBackground[]
-    = "background-image: url(:/Config/05Config/10/fondoConfig10popupID.png);";
-const char welcomeTextPopupBackground[]
-    = "background-image: url(:/Config/05Config/10/fondoConfig10popupBienvenida.png);";
-
 } // namespace
 
-void MainWindow::openConfigPopup(QFrame *page, QFrame *popup, const char *panelBackground) {
+void MainWindow::openConfigPopup(QFrame *page, QFrame *popup, const QString &panelBackground) {
     page->hide();
     popup->show();
-    ConfigLooks::restyle(
-        ui->background_frame,
-        QStringLiteral("background-image: url(:/Config/05Config/fondoConfiguracion2.png);"));
-    ConfigLooks::restyle(ui->background_frame_2, QLatin1String(panelBackground));
+    restyle(ui->background_frame, TabBackgrounds::configPopup());
+    restyle(ui->background_frame_2, panelBackground);
 }
 
 // Back to the screen-items page of the configuration's mode, whichever page opened the pop-up.
@@ -52,12 +45,12 @@ void MainWindow::fillWelcomeTextEditor() {
 
 // Both pages' openers show the stored value: OK must never store an entry that was cancelled.
 void MainWindow::on_config_button_hud_id_edit_pressed() {
-    openConfigPopup(ui->hud_frame, ui->hud_id_edit_frame, idPopupBackground);
+    openConfigPopup(ui->hud_frame, ui->hud_id_edit_frame, TabBackgrounds::configIdPopup());
     ui->config_id_edit_input->setValue(config->id());
 }
 
 void MainWindow::on_config_button_hud_auto_off_id_edit_pressed() {
-    openConfigPopup(ui->hud_auto_frame, ui->hud_id_edit_frame, idPopupBackground);
+    openConfigPopup(ui->hud_auto_frame, ui->hud_id_edit_frame, TabBackgrounds::configIdPopup());
     ui->config_id_edit_input->setValue(config->id());
 }
 
@@ -74,12 +67,14 @@ void MainWindow::on_config_id_edit_cancel_clicked() {
 }
 
 void MainWindow::on_config_button_hud_text_edit_pressed() {
-    openConfigPopup(ui->hud_frame, ui->hud_text_edit_frame, welcomeTextPopupBackground);
+    openConfigPopup(ui->hud_frame, ui->hud_text_edit_frame,
+                    TabBackgrounds::configWelcomeTextPopup());
     fillWelcomeTextEditor();
 }
 
 void MainWindow::on_config_button_hud_auto_text_edit_pressed() {
-    openConfigPopup(ui->hud_auto_frame, ui->hud_text_edit_frame, welcomeTextPopupBackground);
+    openConfigPopup(ui->hud_auto_frame, ui->hud_text_edit_frame,
+                    TabBackgrounds::configWelcomeTextPopup());
     fillWelcomeTextEditor();
 }
 

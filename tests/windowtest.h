@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +40,16 @@ public:
     static Settings *settings(MainWindow &window) { return window.settings.get(); }
     static bool filling(const MainWindow &window) { return window.filling(); }
     static WindowState &state(MainWindow &window) { return window.state; }
+    static void composeHistoricalPrint(MainWindow &window, QTextDocument *document) {
+        window.composeHistoricalPrint(document);
+    }
+    static std::unique_ptr<QTextDocument> rabcTableDocument(MainWindow &window, int first,
+                                                            int count) {
+        return window.rabcTableDocument(first, count);
+    }
+    static std::unique_ptr<QTextDocument> rabcChartDocument(MainWindow &window) {
+        return window.rabcChartDocument();
+    }
 };
 
 // Use from a test class: initTestCase() calls start(), init() calls setUp(), cleanup() calls
