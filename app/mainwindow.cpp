@@ -8,13 +8,11 @@
 #include <filemanager.h>
 #include <historicalrecord.h>
 #include <machineconfig.h>
-#include <phase.h>
 #include <phaselibrary.h>
 #include <priceplan.h>
 #include <program.h>
 #include <rabcrecord.h>
 #include <settings.h>
-#include <valuecodec.h>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -44,11 +42,6 @@ const char compactWindowStyleSheet[]
       "QTabBar::tab:!selected {background-image: url(:/General/00_General/tab_1.png);}"
       "QTabBar::tab:last{border-top-right-radius: 8px;}"
       "QPushButton{border:0px;}";
-
-// A library phase that has no file yet carries this as its path.
-QString newPhaseMarker() {
-    return QStringLiteral("NEW_PHASE");
-}
 
 } // namespace
 
@@ -114,6 +107,7 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
 
     phaseLibrary->setDirectory(DocumentFolders::folderPath(DocumentKind::Phase));
     phaseLibrary->reload(fileManager.get());
+    paint_phase_tab();
 
     hideDocumentControls();
 
@@ -376,32 +370,4 @@ void MainWindow::closeEvent(QCloseEvent *event) {
         state.phaseLibraryModified = false;
     }
     event->accept();
-}
-
-QString MainWindow::choosePhaseFileName() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Phase);
-    createDirectory(folder);
-    return dialogs->saveFile(this, tr("Save as..."), folder, tr("Phase file (*.phs)"));
-}
-
-bool MainWindow::saveChangesInAllPhaseLibrary() {
-    bool allSaved = true;
-    const QList<Phase *> phases = phaseLibrary->phases();
-    for (Phase *phase : phases) {
-        // A phase that could not be read has no file to write to.
-        if (phase->path().isEmpty())
-            continue;
-        if (phase->path() == newPhaseMarker()) {
-            const QString file = choosePhaseFileName();
-            if (file.isEmpty()) {
-                allSaved = false;
-                continue;
-            }
-            phase->setPhaseName(ValueCodec::displayNameFromPath(file));
-            phase->setPath(file);
-        }
-        if (!fileManager->writePhase(phase))
-            allSaved = false;
-    }
-    return allSaved;
 }

@@ -29,6 +29,7 @@ class RabcRecord;
 class Settings;
 enum class DocumentKind;
 struct PhasePanel;
+struct PhaseKind;
 
 // What the window remembers outside its documents.
 struct WindowState
@@ -114,6 +115,34 @@ private slots:
 
     // Phases tab.
     void paint_phase(Phase *phase);
+    void paint_phase_tab();
+    void on_listWidgetPhaseLibrary_currentRowChanged(int currentRow);
+    void on_listWidgetPhaseLibrary_pressed(const QModelIndex &index);
+    void on_label_phase_name_textChanged(const QString &text);
+    void on_commentsPhases_textChanged();
+    void on_buttonSavePhase_clicked();
+    void on_buttonSavePhaseAs_clicked();
+    // Writes every library phase, asking a file name for each new one. False when a phase
+    // stayed unsaved (a cancelled dialog or a failed write): the library then stays modified,
+    // with lastEditedLibraryRow on the first such phase.
+    bool saveChangesInAllPhaseLibrary();
+    void reReadAllPhaseLibrary();
+    void on_buttonDeletePhase_clicked();
+    void on_pushButtonPhaseType1_clicked();
+    void on_pushButtonPhaseType2_clicked();
+    void on_pushButtonPhaseType3_clicked();
+    void on_pushButtonPhaseType4_clicked();
+    void on_pushButtonPhaseType5_clicked();
+    void filterPhaseLibrary(int button);
+    void disableFilterPhaseLibrary();
+    void on_buttonCreatePhase_clicked();
+    void on_button_new_soaking_phase_clicked(bool on);
+    void on_button_new_pre_washing_I_phase_clicked(bool on);
+    void on_button_new_washing_phase_clicked(bool on);
+    void on_button_new_rinse_phase_clicked(bool on);
+    void on_button_new_spinning_phase_clicked(bool on);
+    void on_button_create_new_phase_cancel_clicked();
+    void on_button_create_new_phase_ok_clicked();
 
     // Phase editing, on both phase tabs.
 
@@ -294,12 +323,6 @@ private:
     void warnSaveFailed();
     void warnFileNotRead();
 
-    // Phase library: writes every phase, asking a file name for each new one. False when a
-    // phase stayed unsaved (a cancelled dialog or a failed write).
-    bool saveChangesInAllPhaseLibrary();
-    // Asks where to save a library phase; empty when cancelled.
-    QString choosePhaseFileName();
-
     // Both pictures behind the tab in currentTab. A tab switch also hides a library phase's
     // controls when no library row is chosen; closing the settings panel leaves them.
     void setTabBackgrounds(bool tabSwitched);
@@ -353,6 +376,36 @@ private:
     static CustomListWidget *phaseRow(const QListWidget *list, int row);
     // Gives row currentRow of list the selected look and every other row the plain one.
     static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
+
+    // Phases tab.
+    // The selected library phase and its row: the library list's current row, when it names a
+    // phase. No current row, or one at or past the number of phases, gives null and -1; every
+    // handler that acts on the selected phase does nothing then.
+    Phase *selectedLibraryPhase() const;
+    int selectedLibraryRow() const;
+    // An edit of the selected library phase: the library is modified, at the current row.
+    void libraryPhaseEdited();
+    // The library has nothing left to save, unless it still holds a phase that has no file:
+    // then it stays modified at that phase's row, so that no new phase is dropped unasked.
+    void clearLibraryModified();
+    // Asks where to save a library phase; empty when cancelled.
+    QString choosePhaseFileName();
+    // Writes phase to file under the file's name; a failed write leaves path and name as they
+    // were.
+    bool writeLibraryPhaseTo(Phase *phase, const QString &file);
+    // Save As of the selected phase, which the save of a new phase is as well.
+    void saveSelectedLibraryPhaseAs(Phase *phase);
+    void rebuildLibraryRows();
+    // Shows the current name and values of the library phase in row on that row.
+    void refreshLibraryRow(int row);
+    // No library phase selected: nothing of a phase stays on screen or editable.
+    void hideLibraryPhase();
+    void togglePhaseTypeFilter(int button);
+    void applyPhaseTypeFilter();
+    void showPhaseTypeFilterButtons();
+    void closeNewPhasePopup();
+    void chooseNewPhaseKind(int number);
+    const PhaseKind &chosenNewPhaseKind() const;
 
     // Historical tab.
     // The frame, list row, background and button looks of page 1 to 5.

@@ -46,8 +46,7 @@ void MainWindow::setTabBackgrounds(bool tabSwitched) {
         window = TabBackgrounds::phases();
         if (ui->buttonCreatePhase->isChecked()) {
             panel = TabBackgrounds::newPhasePopup();
-        } else if (const Phase *phase
-                   = phaseAtRow(phaseLibrary->phases(), ui->listWidgetPhaseLibrary->currentRow())) {
+        } else if (const Phase *phase = selectedLibraryPhase()) {
             panel = phase->phaseType() == PhaseType::Spin ? TabBackgrounds::spinPanel()
                                                           : TabBackgrounds::washingPanel();
         } else if (tabSwitched && ui->listWidgetPhaseLibrary->count() > 0) {

@@ -2,11 +2,10 @@
 // files, as the user meets it. Run offscreen: QT_QPA_PLATFORM=offscreen bench_startup [folder]
 // The first window of the process is the figure that matters: later ones find the pictures
 // decoded, the fonts registered and the style loaded.
+#include "benchphaselibrary.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
-#include <filemanager.h>
-#include <phase.h>
 #include <velmoraresources.h>
 
 #include <QApplication>
@@ -18,25 +17,6 @@
 #include <ctime>
 
 namespace {
-
-void writeLibrary(int count) {
-    QDir().mkpath(DocumentFolders::folderPath(DocumentKind::Phase));
-    const FileManager files;
-    for (int i = 0; i < count; ++i) {
-        Phase phase;
-        phase.setPhaseType(1 + i % 5);
-        phase.setTime(1 + i % 30);
-        phase.setTemperature(i % 90);
-        phase.setLevel(1 + i % 5);
-        phase.setSpeedWashing(1 + i % 4);
-        phase.setSpeedSpin(1 + i % 4);
-        for (int dose = 1; dose <= i % 15; ++dose)
-            phase.addDosage(dose, 10, 1 + dose % 3, 20);
-        const QString name = QStringLiteral("Phase_%1.phs").arg(i, 3, 10, QLatin1Char('0'));
-        phase.setPath(DocumentFolders::filePath(DocumentKind::Phase, name));
-        files.writePhase(&phase);
-    }
-}
 
 double cpuMilliseconds() {
     timespec now;
@@ -54,7 +34,7 @@ int main(int argc, char *argv[]) {
     const QString work = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     QDir::setCurrent(work);
     if (!QDir(DocumentFolders::folderPath(DocumentKind::Phase)).exists())
-        writeLibrary(500);
+        writeBenchLibrary(500);
 
     QTextStream out(stdout);
     for (int run = 1; run <= 3; ++run) {

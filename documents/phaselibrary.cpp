@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 PhaseLibrary::~PhaseLibrary() {
@@ -13,7 +14,10 @@ PhaseLibrary::~PhaseLibrary() {
 }
 
 void PhaseLibrary::deleteAllPhases() {
-    const QList<Phase *> phases = std::exchange(m_phases, {});
+    QList<Phase *> phases = std::exchange(m_phases, {});
+    // A list given to setPhases may name one phase twice; it is still deleted once.
+    std::sort(phases.begin(), phases.end(), std::less<Phase *>());
+    phases.erase(std::unique(phases.begin(), phases.end()), phases.end());
     qDeleteAll(phases); // each phase deletes its dosages
 }
 

@@ -9,7 +9,7 @@ class Phase;
 // The phases of the phase folder, read in one pass.
 //
 // The library owns its phases: reload() and the destructor delete those it holds, with their
-// dosages. The library is not copyable: a copy would share the phases.
+// dosages, each distinct phase once. The library is not copyable: a copy would share the phases.
 class PhaseLibrary
 {
 public:

@@ -580,11 +580,16 @@ void TestMainWindow::closeKeepsUnsavedLibrary() {
     if (path == QLatin1String("NEW_PHASE"))
         dialogs.answerSaveFile(chosenFile.isEmpty() ? QString()
                                                     : QDir(phaseFolder).filePath(chosenFile));
+    else
+        dialogs.answerWarning();
 
     QCOMPARE(window->close(), closes);
 
     QCOMPARE(window->isVisible(), !closes);
     QCOMPARE(window->windowState().phaseLibraryModified, !closes);
+    // The next question on a row press points at the phase left unsaved.
+    if (!closes)
+        QCOMPARE(window->windowState().lastEditedLibraryRow, 1);
     // The phases that could be saved are saved either way.
     QCOMPARE(phaseTimeOnDisk(QDir(phaseFolder).filePath("Prewash.phs")), 42);
     if (path == QLatin1String("NEW_PHASE")) {

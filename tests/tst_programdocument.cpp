@@ -281,6 +281,19 @@ void TestProgramDocument::discardingFreesEachObjectOnce() {
         delete library;
     }
     QCOMPARE(liveAllocations.load(), before);
+
+    // A list that names one phase twice still frees it once, on reload and on deletion.
+    {
+        PhaseLibrary library;
+        Phase *twice = newPhase(PhaseType::Washing, 0);
+        twice->addDosage(2, 0, DosageStart::SecurityLevel, 30);
+        library.setPhases({twice, newPhase(PhaseType::Spin, 0), twice});
+        library.reload(nullptr);
+        QVERIFY(library.phases().isEmpty());
+        Phase *again = newPhase(PhaseType::Rinse, 0);
+        library.setPhases({again, again});
+    }
+    QCOMPARE(liveAllocations.load(), before);
 }
 
 QTEST_GUILESS_MAIN(TestProgramDocument)
