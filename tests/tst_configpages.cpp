@@ -1,18 +1,17 @@
 // The Config tab's language, currency and screen-items pages, and the identifier and
 // welcome-text pop-ups.
-#include "../machine/configlooks.h"
+#include "configtabtest.h"
 #include "currencytable.h"
-#include "windowtest.h"
 
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
 
 #include <functional>
+
+using namespace ConfigTabTest;
 
 namespace {
 
@@ -25,15 +24,6 @@ const char *const languageSuffixes[]
        "tail",     "kor",         "jap",    "hebr",   "hindi",     "taiw"};
 
 const QString background = QStringLiteral("background-image: url(:/Config/05Config/%1.png);");
-
-QString element(const QByteArray &file, const QString &name) {
-    const QRegularExpression pattern(QStringLiteral("<%1>(.*)</%1>").arg(name));
-    return pattern.match(QString::fromUtf8(file)).captured(1);
-}
-
-bool looksSelected(const QPushButton *button) {
-    return button->styleSheet().contains(QLatin1String("_2.png"));
-}
 
 // The other button of a screen-item pair.
 QString partnerOf(const QString &name) {
@@ -77,37 +67,13 @@ private slots:
 private:
     MachineConfig *config() { return WindowTest::config(*window); }
     const WindowState &state() { return window->windowState(); }
-    QPushButton *button(const QString &name) {
-        auto *found = ui().tab_5->findChild<QPushButton *>(name);
-        if (!found)
-            qFatal("no button %s", qPrintable(name));
-        return found;
-    }
-    QMap<QString, QString> buttonLooks() {
-        QMap<QString, QString> looks;
-        for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
-            QPushButton *b = ui().*row.button;
-            looks.insert(b->objectName(), b->styleSheet());
-        }
-        return looks;
-    }
-    QStringList visiblePages() {
-        QStringList names;
-        for (QFrame *frame : ui().tab_5->findChildren<QFrame *>()) {
-            if (frame->objectName().endsWith(QLatin1String("_frame"))
-                && frame->parentWidget() == ui().tab_5 && frame->isVisibleTo(ui().tab_5))
-                names << frame->objectName();
-        }
-        return names;
-    }
+    QPushButton *button(const QString &name) { return ConfigTabTest::button(ui(), name); }
+    QMap<QString, QString> buttonLooks() { return ConfigTabTest::buttonLooks(ui()); }
+    QStringList visiblePages() { return ConfigTabTest::visiblePages(ui()); }
     // The window shown on the Config tab with a new configuration saved as a file, so that
     // the file tells what a press stored. adjust runs on the configuration before the save.
     QString savedConfiguration(const std::function<void(MachineConfig *)> &adjust = {}) {
-        makeWindow();
-        ui().tabWidget->setCurrentWidget(ui().tab_5);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not shown");
+        showConfigTab(*this);
         QTest::mouseClick(ui().buttonCreateNewConfig, Qt::LeftButton);
         if (adjust)
             adjust(config());
@@ -121,11 +87,7 @@ private:
         QTest::mouseClick(ui().buttonSaveConfig, Qt::LeftButton);
         return element(fileBytes(file), QLatin1String(name));
     }
-    void pressRow(int row) {
-        QListWidget *list = ui().listWidget_Config_Washer;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
+    void pressRow(int row) { ConfigTabTest::pressRow(ui(), row); }
     QString counter() { return ui().label_remaining_characters->text(); }
     // Types text into the welcome-text editor, a line feed as the Return key.
     void type(const QString &text) {
