@@ -50,6 +50,8 @@ private slots:
     void choicesLeaveTheEditorsSettings();
     void screenItems_data();
     void screenItems();
+    void pressThenReleaseOutside_data();
+    void pressThenReleaseOutside();
     void welcomeTextItem_data();
     void welcomeTextItem();
     void toggles_data();
@@ -297,6 +299,30 @@ void TestConfigPages::screenItems() {
     expected[mask] ^= 1 << bit;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(saved(file, qPrintable(it.key())), QString::number(it.value()));
+}
+
+void TestConfigPages::pressThenReleaseOutside_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("language") << 1 << "config_button_lang_kor";
+    QTest::newRow("currency") << 4 << "config_button_currency_usd";
+    QTest::newRow("screen item") << 8 << "config_button_hud_auto_logo_on";
+    QTest::newRow("toggle") << 8 << "config_button_hud_automatic_shutdown";
+}
+
+// These buttons act when the mouse button goes down: releasing elsewhere undoes nothing.
+void TestConfigPages::pressThenReleaseOutside() {
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    // The currency page needs automatic mode; the toggles are on the OPL page.
+    const bool toggle = name.endsWith(QLatin1String("shutdown"));
+    savedConfiguration([&](MachineConfig *c) { c->setMode(toggle ? 1 : 2); });
+    pressRow(row);
+    QVERIFY(button(name)->isVisible());
+    QTest::mousePress(button(name), Qt::LeftButton);
+    QTest::mouseRelease(button(name), Qt::LeftButton, {}, QPoint(-20, -20));
+    QVERIFY(looksSelected(button(name)));
+    QVERIFY(state().configModified);
 }
 
 void TestConfigPages::welcomeTextItem_data() {
