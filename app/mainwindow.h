@@ -446,6 +446,7 @@ private:
     bool configNeedsNewFile = false;
     // The language and currency buttons: one handler each, the index taken from the look table.
     void connectConfigIndexButtons();
+    // The welcome text's pair: off empties the text, on stores nothing.
     void chooseWelcomeTextItem(ConfigGroup group, bool on);
     // The identifier and welcome-text pop-ups take the place of the screen-items page.
     void openConfigPopup(QFrame *page, QFrame *popup, const QString &panelBackground);

@@ -92,8 +92,8 @@ void MainWindow::on_config_text_edit_cancel_clicked() {
     closeConfigPopup();
 }
 
-// A change that leaves more than the limit puts back the last text this filling accepted. A
-// longer text from the file may still be shortened a character at a time.
+// A change that leaves more than the limit puts back the last text accepted since the editor was
+// filled. A longer text from the file may still be shortened, never lengthened.
 void MainWindow::on_config_text_edit_input_textChanged() {
     if (filling())
         return;
