@@ -24,6 +24,7 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -96,6 +97,29 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     connect(ui->graphLevelButton, &QPushButton::clicked, this, &MainWindow::graphLevelButton);
     connect(ui->graphTempButton, &QPushButton::clicked, this, &MainWindow::graphTempButton);
 
+    // The Programs tab's parameter buttons act when the finger leaves them.
+    using Slot = void (MainWindow::*)();
+    const std::pair<QPushButton *, Slot> releasedButtons[] = {
+        {ui->buttonSpeed, &MainWindow::buttonSpeed},
+        {ui->buttonLevel, &MainWindow::buttonLevel},
+        {ui->buttonWaterOutput, &MainWindow::buttonWaterOutput},
+        {ui->buttonWaterInputRegulation, &MainWindow::buttonWaterInputRegulation},
+        {ui->buttonWaterInputCold, &MainWindow::buttonWaterInputCold},
+        {ui->buttonWaterInputHot, &MainWindow::buttonWaterInputHot},
+        {ui->buttonWaterInputAux, &MainWindow::buttonWaterInputAux},
+        {ui->buttonWaterInputT1, &MainWindow::buttonWaterInputT1},
+        {ui->buttonWaterInputT2, &MainWindow::buttonWaterInputT2},
+        {ui->buttonWaterInputT3, &MainWindow::buttonWaterInputT3},
+        {ui->buttonFillMovement, &MainWindow::buttonFillMovement},
+        {ui->buttonDrainMovement, &MainWindow::buttonDrainMovement},
+        {ui->buttonLoosenClumps, &MainWindow::buttonLoosenClumps},
+        {ui->buttonThermalShutdown, &MainWindow::buttonThermalShutdown},
+        {ui->buttonStopProgram, &MainWindow::buttonStopProgram},
+        {ui->buttonOptimalDistribution, &MainWindow::buttonOptimalDistribution},
+    };
+    for (const auto &[button, slot] : releasedButtons)
+        connect(button, &QPushButton::released, this, slot);
+
     // The settings panel starts closed, on its language page, showing the stored settings.
     ui->settings_frame->hide();
     ui->settings_frame->setEnabled(false);
@@ -110,6 +134,40 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     paint_phase_tab();
 
     hideDocumentControls();
+
+    // A dosage column's number switches its dosage as the switch beside it does.
+    const std::pair<QPushButton *, Slot> dosageNumbers[] = {
+        {ui->label_dosage_1, &MainWindow::on_doseButtonActive1_clicked},
+        {ui->label_dosage_2, &MainWindow::on_doseButtonActive2_clicked},
+        {ui->label_dosage_3, &MainWindow::on_doseButtonActive3_clicked},
+        {ui->label_dosage_4, &MainWindow::on_doseButtonActive4_clicked},
+        {ui->label_dosage_5, &MainWindow::on_doseButtonActive5_clicked},
+        {ui->label_dosage_6, &MainWindow::on_doseButtonActive6_clicked},
+        {ui->label_dosage_7, &MainWindow::on_doseButtonActive7_clicked},
+        {ui->label_dosage_8, &MainWindow::on_doseButtonActive8_clicked},
+        {ui->label_dosage_9, &MainWindow::on_doseButtonActive9_clicked},
+        {ui->label_dosage_10, &MainWindow::on_doseButtonActive10_clicked},
+        {ui->label_dosage_11, &MainWindow::on_doseButtonActive11_clicked},
+        {ui->label_dosage_12, &MainWindow::on_doseButtonActive12_clicked},
+        {ui->label_dosage_13, &MainWindow::on_doseButtonActive13_clicked},
+        {ui->label_dosage_14, &MainWindow::on_doseButtonActive14_clicked},
+        {ui->label_dosage_phases_1, &MainWindow::on_doseButtonActive1_phases_clicked},
+        {ui->label_dosage_phases_2, &MainWindow::on_doseButtonActive2_phases_clicked},
+        {ui->label_dosage_phases_3, &MainWindow::on_doseButtonActive3_phases_clicked},
+        {ui->label_dosage_phases_4, &MainWindow::on_doseButtonActive4_phases_clicked},
+        {ui->label_dosage_phases_5, &MainWindow::on_doseButtonActive5_phases_clicked},
+        {ui->label_dosage_phases_6, &MainWindow::on_doseButtonActive6_phases_clicked},
+        {ui->label_dosage_phases_7, &MainWindow::on_doseButtonActive7_phases_clicked},
+        {ui->label_dosage_phases_8, &MainWindow::on_doseButtonActive8_phases_clicked},
+        {ui->label_dosage_phases_9, &MainWindow::on_doseButtonActive9_phases_clicked},
+        {ui->label_dosage_phases_10, &MainWindow::on_doseButtonActive10_phases_clicked},
+        {ui->label_dosage_phases_11, &MainWindow::on_doseButtonActive11_phases_clicked},
+        {ui->label_dosage_phases_12, &MainWindow::on_doseButtonActive12_phases_clicked},
+        {ui->label_dosage_phases_13, &MainWindow::on_doseButtonActive13_phases_clicked},
+        {ui->label_dosage_phases_14, &MainWindow::on_doseButtonActive14_phases_clicked},
+    };
+    for (const auto &[button, slot] : dosageNumbers)
+        connect(button, &QPushButton::clicked, this, slot);
 
     // Both buttons over a row of the Historical page list choose its page; a release checks
     // them all again.

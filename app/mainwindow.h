@@ -29,6 +29,8 @@ class RabcRecord;
 class Settings;
 enum class DocumentKind;
 struct PhasePanel;
+struct PhaseStep;
+struct PhaseSwitch;
 struct PhaseKind;
 
 // What the window remembers outside its documents.
@@ -59,6 +61,18 @@ struct WindowState
     int welcomeCharactersLeft = 0;
     int hudIdEditValue = 0;
 };
+
+// The eight slots of dosage column n, on both phase tabs. moc expands the macro, so the slots
+// are real ones with the names that connection by name looks for.
+#define VELMORA_DOSAGE_COLUMN_SLOTS(n)                                                             \
+    void on_doseButtonActive##n##_clicked();                                                       \
+    void on_doseButtonActive##n##_phases_clicked();                                                \
+    void on_doseButtonStart##n##_clicked();                                                        \
+    void on_doseButtonStart##n##_phases_clicked();                                                 \
+    void on_labelTimeD##n##_valueChanged(int value);                                               \
+    void on_labelTimeD##n##_phases_valueChanged(int value);                                        \
+    void on_labelDelayD##n##_valueChanged(int value);                                              \
+    void on_labelDelayD##n##_phases_valueChanged(int value);
 
 class MainWindow : public QMainWindow
 {
@@ -145,6 +159,89 @@ private slots:
     void on_button_create_new_phase_ok_clicked();
 
     // Phase editing, on both phase tabs.
+    // Value fields.
+    void on_labelTemperature_valueChanged(int value);
+    void on_labelTemperature_phases_valueChanged(int value);
+    void on_labelCoolTemperature_valueChanged(int value);
+    void on_labelCoolTemperature_phases_valueChanged(int value);
+    void on_labelWashingRateMove_valueChanged(int value);
+    void on_labelWashingRateMove_phases_valueChanged(int value);
+    void on_labelWashingRateStop_valueChanged(int value);
+    void on_labelWashingRateStop_phases_valueChanged(int value);
+    void on_labelTime_valueChanged(int value);
+    void on_labelTime_phases_valueChanged(int value);
+    void on_labelTime2_valueChanged(int value);
+    void on_labelTime2_phases_valueChanged(int value);
+    // Parameter buttons; the Programs tab's slots named after their button answer released().
+    void buttonSpeed();
+    void on_buttonSpeed_phases_clicked();
+    void buttonLevel();
+    void on_buttonLevel_phases_clicked();
+    void on_buttonSpeed_2_clicked();
+    void on_buttonSpeed_2_phases_clicked();
+    void buttonWaterOutput();
+    void on_buttonWaterOutput_phases_1_clicked();
+    void on_buttonWaterOutput_2_clicked();
+    void on_buttonWaterOutput_phases_2_clicked();
+    void on_buttonWaterOutput_3_clicked();
+    void on_buttonWaterOutput_phases_3_clicked();
+    void on_buttonWaterOutput_4_clicked();
+    void on_buttonWaterOutput_phases_4_clicked();
+    void on_buttonWaterOutput_5_clicked();
+    void on_buttonWaterOutput_phases_5_clicked();
+    void on_buttonWaterOutput_6_clicked();
+    void on_buttonWaterOutput_phases_6_clicked();
+    void buttonWaterInputRegulation();
+    void on_buttonWaterInputRegulation_phases_clicked();
+    void buttonWaterInputCold();
+    void on_buttonWaterInputCold_phases_clicked();
+    void buttonWaterInputHot();
+    void on_buttonWaterInputHot_phases_clicked();
+    void buttonWaterInputAux();
+    void on_buttonWaterInputAux_phases_clicked();
+    void buttonWaterInputT1();
+    void on_buttonWaterInputT1_phases_clicked();
+    void buttonWaterInputT2();
+    void on_buttonWaterInputT2_phases_clicked();
+    void buttonWaterInputT3();
+    void on_buttonWaterInputT3_phases_clicked();
+    void buttonFillMovement();
+    void on_buttonFillMovement_phases_clicked();
+    void buttonDrainMovement();
+    void on_buttonDrainMovement_phases_clicked();
+    void buttonThermalShutdown();
+    void on_buttonThermalShutdown_phases_clicked();
+    void buttonStopProgram();
+    void on_buttonStopProgram_phases_clicked();
+    void on_buttonStopProgramSpinning_clicked();
+    void on_buttonStopProgramSpinning_phases_clicked();
+    void buttonOptimalDistribution();
+    void on_buttonOptimalDistribution_phases_clicked();
+    void buttonLoosenClumps();
+    void on_buttonLoosenClumps_phases_clicked();
+    void on_buttonCoolTemperatureOn_clicked();
+    void on_buttonCoolTemperatureOn_phases_clicked();
+    void on_buttonCoolTemperatureOff_clicked();
+    void on_buttonCoolTemperatureOff_phases_clicked();
+    // Dosage columns 1 to 14: the switch (also run by the column's number button), the start
+    // condition, the time and the delay.
+    VELMORA_DOSAGE_COLUMN_SLOTS(1)
+    VELMORA_DOSAGE_COLUMN_SLOTS(2)
+    VELMORA_DOSAGE_COLUMN_SLOTS(3)
+    VELMORA_DOSAGE_COLUMN_SLOTS(4)
+    VELMORA_DOSAGE_COLUMN_SLOTS(5)
+    VELMORA_DOSAGE_COLUMN_SLOTS(6)
+    VELMORA_DOSAGE_COLUMN_SLOTS(7)
+    VELMORA_DOSAGE_COLUMN_SLOTS(8)
+    VELMORA_DOSAGE_COLUMN_SLOTS(9)
+    VELMORA_DOSAGE_COLUMN_SLOTS(10)
+    VELMORA_DOSAGE_COLUMN_SLOTS(11)
+    VELMORA_DOSAGE_COLUMN_SLOTS(12)
+    VELMORA_DOSAGE_COLUMN_SLOTS(13)
+    VELMORA_DOSAGE_COLUMN_SLOTS(14)
+    // Each present dosage's delay box gets the longest delay that fits in the phase.
+    void updateMaxValuesDosageDelays();
+    void updateMaxValuesDosageDelay_phases();
 
     // R.A.B.C. tab.
     void on_buttonOpenRABC_clicked();
@@ -376,6 +473,34 @@ private:
     static CustomListWidget *phaseRow(const QListWidget *list, int row);
     // Gives row currentRow of list the selected look and every other row the plain one.
     static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
+    // Phase editing, on both phase tabs. Every behaviour is written once and given the tab
+    // whose phase, controls and flags it works on.
+    enum class PhaseTab { Programs, Library };
+    PhasePanel phasePanel(PhaseTab tab);
+    QListWidget *phaseList(PhaseTab tab) const;
+    // The phase at the current row of the tab's list, with that row; null without one and
+    // while a fill runs, when there is nothing to edit.
+    Phase *phaseToEdit(PhaseTab tab, int *row) const;
+    // A Programs-tab edit marks the program; a library edit marks the library and its row.
+    void markPhaseEdited(PhaseTab tab);
+    void editPhaseTemperature(PhaseTab tab, int value);
+    void editCoolTemperature(PhaseTab tab, int value);
+    void editWashingRate(PhaseTab tab, bool move, int value);
+    void editPhaseTime(PhaseTab tab, bool washingFrame, int value);
+    void stepPhaseValue(PhaseTab tab, const PhaseStep &step);
+    void chooseWaterOutput(PhaseTab tab, int output);
+    void toggleWaterInput(PhaseTab tab, int input);
+    void toggleWaterRegulation(PhaseTab tab);
+    void togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch);
+    void switchCoolingOn(PhaseTab tab);
+    void switchCoolingOff(PhaseTab tab);
+    // Stores no cooling and pins the cool field to 0; the caller marks the edit.
+    void showCoolingOff(const PhasePanel &panel, Phase *phase);
+    void switchDosage(PhaseTab tab, int number);
+    void cycleDosageStart(PhaseTab tab, int number);
+    // The time (or else the delay) box of dosage column number.
+    void editDosageBox(PhaseTab tab, int number, bool time, int value);
+    void updateDosageDelayMaxima(PhaseTab tab);
 
     // Phases tab.
     // The selected library phase and its row: the library list's current row, when it names a
@@ -497,3 +622,5 @@ private:
     friend class TestMainWindow;
     friend class WindowTest;
 };
+
+#undef VELMORA_DOSAGE_COLUMN_SLOTS
