@@ -86,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     fileManager = std::make_unique<FileManager>();
 
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::programTabsClicked);
+    connectConfigIndexButtons();
 
     ui->frame_washing->hide();
     ui->frame_spinning->hide();
