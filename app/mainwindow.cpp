@@ -14,6 +14,7 @@
 #include <rabcrecord.h>
 #include <settings.h>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent, Dialogs *answerer)
     fileManager = std::make_unique<FileManager>();
 
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &MainWindow::programTabsClicked);
+    connectConfigIndexButtons();
 
     ui->frame_washing->hide();
     ui->frame_spinning->hide();
@@ -407,6 +409,9 @@ void MainWindow::changeEvent(QEvent *event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
+    // A box that reports its value once confirmed still holds what was typed: that edit counts.
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(focusWidget()))
+        box->interpretText();
     // Unsaved programs, configurations and price plans are never saved on exit.
     if (state.programModified || state.configModified || state.pricePlanModified) {
         if (!askYesNoQuestion(tr("Warning"),

@@ -24,6 +24,7 @@ class QListWidget;
 class QLineEdit;
 class QPushButton;
 class QTextDocument;
+class QTextEdit;
 class QTranslator;
 class RabcRecord;
 class Settings;
@@ -403,6 +404,63 @@ private slots:
     void on_config_button_thermal_shutdown_on_clicked();
     void on_config_button_buzzer_off_clicked();
     void on_config_button_buzzer_on_clicked();
+    void on_config_button_hud_id_off_pressed();
+    void on_config_button_hud_id_on_pressed();
+    void on_config_button_hud_logo_off_pressed();
+    void on_config_button_hud_logo_on_pressed();
+    void on_config_button_hud_text_off_pressed();
+    void on_config_button_hud_text_on_pressed();
+    void on_config_button_hud_date_off_pressed();
+    void on_config_button_hud_date_on_pressed();
+    void on_config_button_hud_time_main_off_pressed();
+    void on_config_button_hud_time_main_on_pressed();
+    void on_config_button_hud_load_off_pressed();
+    void on_config_button_hud_load_on_pressed();
+    void on_config_button_hud_config_off_pressed();
+    void on_config_button_hud_config_on_pressed();
+    void on_config_button_hud_time_execution_off_pressed();
+    void on_config_button_hud_time_execution_on_pressed();
+    void on_config_button_hud_remaining_time_off_pressed();
+    void on_config_button_hud_remaining_time_on_pressed();
+    void on_config_button_hud_stop_off_pressed();
+    void on_config_button_hud_stop_on_pressed();
+    void on_config_button_hud_pause_off_pressed();
+    void on_config_button_hud_pause_on_pressed();
+    void on_config_button_hud_submenu_off_pressed();
+    void on_config_button_hud_submenu_on_pressed();
+    void on_config_button_hud_controls_off_pressed();
+    void on_config_button_hud_controls_on_pressed();
+    void on_config_button_hud_auto_off_id_off_pressed();
+    void on_config_button_hud_auto_off_id_on_pressed();
+    void on_config_button_hud_auto_logo_off_pressed();
+    void on_config_button_hud_auto_logo_on_pressed();
+    void on_config_button_hud_auto_text_off_pressed();
+    void on_config_button_hud_auto_text_on_pressed();
+    void on_config_button_hud_auto_date_off_pressed();
+    void on_config_button_hud_auto_date_on_pressed();
+    void on_config_button_hud_auto_main_time_off_pressed();
+    void on_config_button_hud_auto_main_time_on_pressed();
+    void on_config_button_hud_auto_main_id_off_pressed();
+    void on_config_button_hud_auto_main_id_on_pressed();
+    void on_config_button_hud_auto_execution_time_off_pressed();
+    void on_config_button_hud_auto_execution_time_on_pressed();
+    void on_config_button_hud_auto_execution_remaining_time_off_pressed();
+    void on_config_button_hud_auto_execution_remaining_time_on_pressed();
+    void on_config_button_hud_auto_execution_stop_off_pressed();
+    void on_config_button_hud_auto_execution_stop_on_pressed();
+    void on_config_button_hud_auto_execution_id_off_pressed();
+    void on_config_button_hud_auto_execution_id_on_pressed();
+    void on_config_button_hud_automatic_shutdown_pressed();
+    void on_config_button_hud_power_saving_pressed();
+    void on_config_button_hud_id_edit_pressed();
+    void on_config_button_hud_auto_off_id_edit_pressed();
+    void on_config_id_edit_ok_clicked();
+    void on_config_id_edit_cancel_clicked();
+    void on_config_button_hud_text_edit_pressed();
+    void on_config_button_hud_auto_text_edit_pressed();
+    void on_config_text_edit_ok_clicked();
+    void on_config_text_edit_cancel_clicked();
+    void on_config_text_edit_input_textChanged();
 
     // Price Plan tab.
     void on_buttonOpenPricePlan_clicked();
@@ -505,6 +563,8 @@ private:
     void selectProgramPhase(int row);
     // Swaps the current phase with the one step rows away (-1 up, 1 down).
     void moveProgramPhase(int step);
+    // Shows the stored comments again after a refused edit, the cursor where it was typed.
+    static void putBackComments(QTextEdit *editor, const QString &stored);
 
     // The phase panels and phase lists of both phase tabs.
     PhasePanel programPhasePanel();
@@ -619,6 +679,15 @@ private:
     // The configuration came from a file read only in part: it must not be written over that
     // file, so Save asks for a name.
     bool configNeedsNewFile = false;
+    // The language and currency buttons: one handler each, the index taken from the look table.
+    void connectConfigIndexButtons();
+    // The welcome text's pair: off empties the text, on stores nothing.
+    void chooseWelcomeTextItem(ConfigGroup group, bool on);
+    // The identifier and welcome-text pop-ups take the place of the screen-items page.
+    void openConfigPopup(QFrame *page, QFrame *popup, const QString &panelBackground);
+    void closeConfigPopup();
+    // The welcome-text editor and its counter from the configuration; not an edit.
+    void fillWelcomeTextEditor();
 
     // Price Plan tab.
     enum class PlanEnd { Start, End };

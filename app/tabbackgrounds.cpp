@@ -48,6 +48,18 @@ QString config() {
     return picture(":/Config/05Config/fondoConfiguracion.png");
 }
 
+QString configPopup() {
+    return picture(":/Config/05Config/fondoConfiguracion2.png");
+}
+
+QString configIdPopup() {
+    return picture(":/Config/05Config/10/fondoConfig10popupID.png");
+}
+
+QString configWelcomeTextPopup() {
+    return picture(":/Config/05Config/10/fondoConfig10popupBienvenida.png");
+}
+
 QString pricePlanLoaded() {
     return picture(":/PricePlan/06Precios/fondoPrecios.png");
 }

@@ -16,6 +16,10 @@ QString rabc();
 QString historical();
 QString historicalPage3();
 QString config();
+// Behind the Config tab's identifier and welcome-text pop-ups, and their panel pictures.
+QString configPopup();
+QString configIdPopup();
+QString configWelcomeTextPopup();
 QString pricePlanLoaded();
 QString pricePlanEmpty();
 

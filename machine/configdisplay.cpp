@@ -47,9 +47,6 @@ const ScreenItem screenItems[] = {
     {[](const MachineConfig &c) { return c.exeIdVisible(); }, std::nullopt, G::AutoExeId},
 };
 
-// The longest welcome text the machine shows.
-constexpr int welcomeTextLimit = 20;
-
 // Two-button groups show their second button for any value but the first one's.
 int firstOrSecond(int value, int first, int second) {
     return value == first ? first : second;
@@ -126,9 +123,7 @@ void MainWindow::paint_Config_file() {
     setConfigGroupLook(G::PowerSaving, config->energySave());
 
     ui->config_id_edit_input->setValue(config->id());
-    ui->config_text_edit_input->setPlainText(config->displayText());
-    state.welcomeCharactersLeft = welcomeTextLimit - config->displayText().size();
-    showWelcomeCharactersLeft();
+    fillWelcomeTextEditor();
 }
 
 void MainWindow::showWelcomeCharactersLeft() {

@@ -174,8 +174,7 @@ void MainWindow::on_commentsPhases_textChanged() {
         phase->setComments(text);
         return;
     }
-    const QSignalBlocker blocker(ui->commentsPhases);
-    ui->commentsPhases->setPlainText(phase->comments());
+    putBackComments(ui->commentsPhases, phase->comments());
 }
 
 QString MainWindow::choosePhaseFileName() {

@@ -217,15 +217,19 @@ void MainWindow::on_commentsPrograms_textChanged() {
         state.programModified = true;
         return;
     }
+    putBackComments(ui->commentsPrograms, program->comments());
+}
+
+void MainWindow::putBackComments(QTextEdit *editor, const QString &stored) {
     // The refused key stroke is undone where it was typed; stored comments longer than the
     // limit (from a file) stay whole.
-    QTextCursor cursor = ui->commentsPrograms->textCursor();
-    const int position = cursor.position() - (text.size() - program->comments().size());
-    const QSignalBlocker blocker(ui->commentsPrograms);
-    ui->commentsPrograms->setPlainText(program->comments());
-    cursor = ui->commentsPrograms->textCursor();
-    cursor.setPosition(qBound(0, position, program->comments().size()));
-    ui->commentsPrograms->setTextCursor(cursor);
+    QTextCursor cursor = editor->textCursor();
+    const int position = cursor.position() - (editor->toPlainText().size() - stored.size());
+    const QSignalBlocker blocker(editor);
+    editor->setPlainText(stored);
+    cursor = editor->textCursor();
+    cursor.setPosition(qBound(0, position, stored.size()));
+    editor->setTextCursor(cursor);
 }
 
 void MainWindow::on_label_program_price_valueChanged(double value) {

@@ -2,6 +2,7 @@
 #include "dialogs.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <documentfolders.h>
 #include <filemanager.h>
@@ -97,15 +98,9 @@ void MainWindow::showHistoricalPage(int page) {
     for (int i = 0; i < 5; ++i)
         frames[i]->setVisible(i == page - 1);
 
-    // The window's frame holds every control: a new style sheet there restyles them all, so
-    // the same one is not set again.
-    const QString background = page == 3
-        ? QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico03.png);")
-        : QStringLiteral("background-image: url(:/Historic/04Historico/fondoHistorico.png);");
-    if (ui->background_frame->styleSheet() != background)
-        ui->background_frame->setStyleSheet(background);
-    if (!ui->background_frame_2->styleSheet().isEmpty())
-        ui->background_frame_2->setStyleSheet(QString());
+    restyle(ui->background_frame,
+            page == 3 ? TabBackgrounds::historicalPage3() : TabBackgrounds::historical());
+    restyle(ui->background_frame_2, QString());
 
     // The buttons of the page take the black text of the selected row beneath them.
     const std::array<QPushButton *, 10> buttons = historicalPageButtons();

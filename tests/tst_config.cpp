@@ -1,27 +1,17 @@
 // The Config tab: its file commands, page list, button looks and setting buttons.
-#include "../machine/configlooks.h"
+#include "configtabtest.h"
 #include "currencytable.h"
 #include "recordtestutil.h"
-#include "windowtest.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QRegularExpression>
 #include <QTextEdit>
+
+using namespace ConfigTabTest;
 
 namespace {
 
 const char marker[] = "NEW_CONFIG_WASHER";
-
-QString element(const QByteArray &file, const QString &name) {
-    const QRegularExpression pattern(QStringLiteral("<%1>(.*)</%1>").arg(name));
-    return pattern.match(QString::fromUtf8(file)).captured(1);
-}
-
-bool looksSelected(const QPushButton *button) {
-    return button->styleSheet().contains(QLatin1String("_2.png"));
-}
 
 QString pictureOf(const char *look) {
     const QRegularExpression url(QStringLiteral("url\\((:[^)]*)\\)"));
@@ -62,24 +52,9 @@ private slots:
 private:
     MachineConfig *config() { return WindowTest::config(*window); }
     const WindowState &state() { return window->windowState(); }
-    QPushButton *button(const QString &name) {
-        auto *found = ui().tab_5->findChild<QPushButton *>(name);
-        if (!found)
-            qFatal("no button %s", qPrintable(name));
-        return found;
-    }
-    // The window on the Config tab, shown, so that the list lays out its rows.
-    void showConfigTab() {
-        makeWindow();
-        ui().tabWidget->setCurrentWidget(ui().tab_5);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    }
-    void pressRow(int row) {
-        QListWidget *list = ui().listWidget_Config_Washer;
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
-    }
+    QPushButton *button(const QString &name) { return ConfigTabTest::button(ui(), name); }
+    void showConfigTab() { ConfigTabTest::showConfigTab(*this); }
+    void pressRow(int row) { ConfigTabTest::pressRow(ui(), row); }
     // notReadInFull: the warning that a file was not read in full is expected.
     void open(const QString &file, bool notReadInFull = false) {
         dialogs.answerOpenFile(file);
@@ -92,23 +67,8 @@ private:
         QFile::copy(QStringLiteral(VELMORA_TEST_DATA "/machine/") + QLatin1String(name), path);
         return path;
     }
-    QStringList visiblePages() {
-        QStringList names;
-        for (QFrame *frame : ui().tab_5->findChildren<QFrame *>()) {
-            if (frame->objectName().endsWith(QLatin1String("_frame"))
-                && frame->parentWidget() == ui().tab_5 && frame->isVisibleTo(ui().tab_5))
-                names << frame->objectName();
-        }
-        return names;
-    }
-    QMap<QString, QString> buttonLooks() {
-        QMap<QString, QString> looks;
-        for (const ConfigLooks::Button &row : ConfigLooks::buttons) {
-            QPushButton *b = ui().*row.button;
-            looks.insert(b->objectName(), b->styleSheet());
-        }
-        return looks;
-    }
+    QStringList visiblePages() { return ConfigTabTest::visiblePages(ui()); }
+    QMap<QString, QString> buttonLooks() { return ConfigTabTest::buttonLooks(ui()); }
 };
 
 // Every look names a picture that the program carries, and the two indexed groups follow the

@@ -549,6 +549,11 @@ void TestPhaseLibrary::nameAndCommentsLimits() {
     QTest::keyClick(ui().commentsPhases, Qt::Key_X);
     QCOMPARE(ui().commentsPhases->toPlainText(), comments120);
     QCOMPARE(phase->comments(), comments120);
+    // A refused key stroke leaves the cursor where it was typed, so typing can go on there.
+    ui().commentsPhases->moveCursor(QTextCursor::End);
+    QTest::keyClick(ui().commentsPhases, Qt::Key_X);
+    QCOMPARE(ui().commentsPhases->toPlainText(), comments120);
+    QCOMPARE(ui().commentsPhases->textCursor().position(), 120);
     // Neither is an edit that the question guards.
     QVERIFY(!state().phaseLibraryModified);
 }

@@ -71,6 +71,7 @@ private slots:
     void newPlanCannotBeSavedAtOnce_data();
     void newPlanCannotBeSavedAtOnce();
     void newPlanSavedOnceEndMoved();
+    void typedDateCountsOnClose();
     void openShowsPlan();
     void dateCheck_data();
     void dateCheck();
@@ -86,6 +87,8 @@ private slots:
     void priceModes();
     void priceClamp_data();
     void priceClamp();
+    void currencyRedisplay_data();
+    void currencyRedisplay();
     void comments_data();
     void comments();
     void saveInPlace();
@@ -96,6 +99,13 @@ private slots:
 
 private:
     MainWindow &window() { return f.makeWindow(); }
+    // The window shown on the tab, for tests in which the focus moves.
+    void showTab() {
+        window();
+        f.window->show();
+        QApplication::setActiveWindow(f.window.get());
+        ui().tabWidget->setCurrentWidget(ui().tab_6);
+    }
     MainWindowForm &ui() { return f.ui(); }
     PricePlan *plan() { return WindowTest::pricePlan(*f.window); }
     bool modified() const { return f.window->windowState().pricePlanModified; }
@@ -219,10 +229,7 @@ void TestPricePlan::newPlanCannotBeSavedAtOnce() {
 }
 
 void TestPricePlan::newPlanSavedOnceEndMoved() {
-    window();
-    f.window->show();
-    QApplication::setActiveWindow(f.window.get());
-    ui().tabWidget->setCurrentWidget(ui().tab_6);
+    showTab();
     click(ui().buttonCreateNewPricePlan);
     // A year typed but not confirmed counts once the box loses the focus to the save button.
     const int nextYear = QDate::currentDate().year() + 1;
@@ -254,6 +261,24 @@ void TestPricePlan::newPlanSavedOnceEndMoved() {
     QCOMPARE(stored->endDate().year(), nextYear);
     QCOMPARE(stored->iniTime(), plan()->iniTime());
     QVERIFY(stored->absolutePrice());
+}
+
+void TestPricePlan::typedDateCountsOnClose() {
+    showTab();
+    open(writePlanFile(QStringLiteral("typed.plan")));
+    QSpinBox *endYear = ui().label_plan_end_year;
+    endYear->setFocus();
+    endYear->selectAll();
+    QTest::keyClicks(endYear, QStringLiteral("2030"));
+
+    // Closing asks about the year typed but not confirmed; No keeps the window and the edit.
+    f.dialogs.answerQuestion(false);
+    QVERIFY(!f.window->close());
+    QCOMPARE(f.dialogs.calls.last().text,
+             QStringLiteral("There are unsaved changes, do you wish to exit?"));
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(plan()->endDate(), QDate(2030, 9, 30));
+    QVERIFY(modified());
 }
 
 void TestPricePlan::openShowsPlan() {
@@ -621,6 +646,36 @@ void TestPricePlan::priceClamp() {
     QTest::keyClick(ui().label_plan_price, Qt::Key_Up);
     QCOMPARE(ui().label_plan_price->value(), 999.99);
     QCOMPARE(exact(plan()->price()), exact(999.99 / coin));
+    QVERIFY(modified());
+}
+
+void TestPricePlan::currencyRedisplay_data() {
+    QTest::addColumn<bool>("editedBefore");
+    QTest::newRow("unmodified plan") << false;
+    QTest::newRow("modified plan") << true;
+}
+
+void TestPricePlan::currencyRedisplay() {
+    QFETCH(bool, editedBefore);
+
+    WindowFixture::writeSettings(true, 1, currencyWithCoin(1));
+    window();
+    open(writePlanFile(QStringLiteral("coins.plan"), [](PricePlan &plan) { plan.setPrice(3); }));
+    QCOMPARE(ui().label_plan_price->value(), 3.0);
+    if (editedBefore)
+        click(ui().buttonRepeatTuesday);
+
+    // Another currency shows the same pulses in its money and steps by its coin; not an edit.
+    WindowTest::settings(*f.window)->setCurrency(currencyWithCoin(0.05));
+    QVERIFY(QMetaObject::invokeMethod(f.window.get(), "applySettingsCurrency"));
+    QCOMPARE(ui().label_plan_price->value(), 0.15);
+    QCOMPARE(plan()->price(), 3.0);
+    QCOMPARE(modified(), editedBefore);
+    QCOMPARE(ui().label_plan_price->singleStep(), 0.05);
+
+    QTest::keyClick(ui().label_plan_price, Qt::Key_Up);
+    QCOMPARE(ui().label_plan_price->value(), 0.2);
+    QCOMPARE(std::round(plan()->price() * 1e9) / 1e9, 4.0);
     QVERIFY(modified());
 }
 
