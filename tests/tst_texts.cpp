@@ -26,11 +26,6 @@ const char *const slotKeyList[] = {
 #include "texts/slot_keys.inc"
 };
 
-const char *const unbuiltKeyList[] = {
-    "", // keeps the list valid when it is empty
-#include "texts/unbuilt_keys.inc"
-};
-
 QStringList keysOf(const char *const *list, int count) {
     QStringList keys;
     for (int i = 0; i < count; ++i)
@@ -499,9 +494,7 @@ void TestTexts::lupdateReadsOnlyCatalogueKeys() {
     QVERIFY2(unexpected.isEmpty(), qPrintable("not catalogue keys: " + describe(unexpected)));
 }
 
-// The form and the sources translate all 481 keys, but for those of the parts of the window
-// still to be written, which texts/unbuilt_keys.inc lists; a part that is written takes its
-// keys off that list.
+// The form and the sources translate all 481 keys.
 void TestTexts::lupdateReadsAllKeys() {
     if (!QFile::exists(QStringLiteral(VELMORA_FORM_UI)))
         QSKIP("The merged form " VELMORA_FORM_UI " is not built yet (target velmora_window).");
@@ -511,16 +504,8 @@ void TestTexts::lupdateReadsAllKeys() {
     QSet<QString> missing(allKeys().cbegin(), allKeys().cend());
     for (const SourceEntry &entry : extracted.entries)
         missing.remove(entry.source);
-    QSet<QString> unbuilt;
-    for (const QString &key : keysOf(unbuiltKeyList + 1, int(std::size(unbuiltKeyList)) - 1))
-        unbuilt.insert(key);
-    QVERIFY2((unbuilt - QSet<QString>(allKeys().cbegin(), allKeys().cend())).isEmpty(),
-             "texts/unbuilt_keys.inc lists a text that is no catalogue key");
-    QVERIFY2((missing - unbuilt).isEmpty(),
-             qPrintable("keys that no source translates: " + describe((missing - unbuilt).values())));
-    QVERIFY2((unbuilt - missing).isEmpty(),
-             qPrintable("translated now, take them off texts/unbuilt_keys.inc: "
-                        + describe((unbuilt - missing).values())));
+    QVERIFY2(missing.isEmpty(),
+             qPrintable("keys that no source translates: " + describe(missing.values())));
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
