@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <climits>
+
 namespace {
 
 // The Phases tab's name of a Programs-tab phase control.
@@ -374,6 +376,11 @@ void TestPhaseEditing::coolSwitches_data() {
         tabRow(library, "on at 41") << true << 41.0 << 0.0 << on << 41.0 << 30 << 41 << 41 << true;
         tabRow(library, "on at 60 C shown in F")
             << false << 60.0 << 0.0 << on << 60.0 << 86 << 140 << 140 << true;
+        // Cooling stored below 0 by a file shows Off, and is off.
+        tabRow(library, "on after a negative cool")
+            << true << 50.0 << -5.0 << on << 50.0 << 30 << 50 << 50 << true;
+        tabRow(library, "on above every field")
+            << true << 1e10 << 0.0 << on << 1e10 << 30 << INT_MAX << INT_MAX << true;
         tabRow(library, "on when on")
             << true << 70.0 << 50.0 << on << 50.0 << 30 << 50 << 50 << true;
         tabRow(library, "off") << true << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
