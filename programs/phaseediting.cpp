@@ -13,6 +13,7 @@
 #include <program.h>
 #include <programliterals.h>
 #include <settings.h>
+#include <valuecodec.h>
 
 namespace {
 
@@ -128,7 +129,7 @@ void MainWindow::editCoolTemperature(PhaseTab tab, int value) {
     int row;
     Phase *phase = phaseToEdit(tab, &row);
     // With cooling off the field is pinned to 0, which is no cool temperature to store.
-    if (!phase || phase->coolTemperature() <= 0)
+    if (!phase || !(phase->coolTemperature() > 0))
         return;
     phase->setCoolTemperature(readTemp(value));
     markPhaseEdited(tab);
@@ -346,18 +347,20 @@ void MainWindow::switchCoolingOn(PhaseTab tab) {
     Phase *phase = phaseToEdit(tab, &row);
     if (!phase)
         return;
-    if (phase->temperature() <= coolingThreshold) {
+    if (!(phase->temperature() > coolingThreshold)) {
         // Too cool a phase to cool down; the library still counts the click.
         if (tab == PhaseTab::Library)
             markPhaseEdited(tab);
         return;
     }
     const PhasePanel panel = phasePanel(tab);
-    if (phase->coolTemperature() == 0) {
+    // Cooling that a file stores at or below 0 is off, as the panel shows it.
+    if (!(phase->coolTemperature() > 0)) {
         phase->setCoolTemperature(phase->temperature());
         // The field runs from the lowest cool temperature up to the phase's, and shows that.
         const FillGuard guard(this);
-        const int shown = int(getTemp(int(phase->temperature())));
+        const int shown
+            = ValueCodec::truncToInt(getTemp(ValueCodec::truncToInt(phase->temperature())));
         panel.labelCoolTemperature->setMinimum(settings->tempCelsius() ? 30 : 86);
         panel.labelCoolTemperature->setMaximum(shown);
         panel.labelCoolTemperature->setValue(shown);

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 
+#include <climits>
+
 namespace {
 
 // The Phases tab's name of a Programs-tab phase control.
@@ -190,6 +192,9 @@ private slots:
     void temperatureWithoutProgram();
     void libraryEditIsAskedAboutOnLeavingItsRow();
     void mouseReleaseRunsTheSlot();
+    void slotsAnswerTheirControls_data();
+    void slotsAnswerTheirControls();
+    void noSlotIsLeftUnconnected();
 
 private:
     void addTabRows();
@@ -371,6 +376,11 @@ void TestPhaseEditing::coolSwitches_data() {
         tabRow(library, "on at 41") << true << 41.0 << 0.0 << on << 41.0 << 30 << 41 << 41 << true;
         tabRow(library, "on at 60 C shown in F")
             << false << 60.0 << 0.0 << on << 60.0 << 86 << 140 << 140 << true;
+        // Cooling stored below 0 by a file shows Off, and is off.
+        tabRow(library, "on after a negative cool")
+            << true << 50.0 << -5.0 << on << 50.0 << 30 << 50 << 50 << true;
+        tabRow(library, "on above every field")
+            << true << 1e10 << 0.0 << on << 1e10 << 30 << INT_MAX << INT_MAX << true;
         tabRow(library, "on when on")
             << true << 70.0 << 50.0 << on << 50.0 << 30 << 50 << 50 << true;
         tabRow(library, "off") << true << 70.0 << 50.0 << off << 0.0 << 0 << 0 << 0 << true;
@@ -956,6 +966,125 @@ void TestPhaseEditing::mouseReleaseRunsTheSlot() {
     QVERIFY(phase->fillMovement());
     QCOMPARE(fill->styleSheet(), washingPicture("botonStatus1_2.png"));
     verifyEdited(true);
+}
+
+// Every slot of the phase panels with the control and signal that run it. A slot connected by
+// name that misses its control by a letter is silently never run, so each is checked against
+// the form.
+void TestPhaseEditing::slotsAnswerTheirControls_data() {
+    QTest::addColumn<QByteArray>("slot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QByteArray>("signal");
+    const auto byName = [](const QString &control, const char *signal, const char *arguments) {
+        const QByteArray slot = "on_" + control.toLatin1() + '_' + signal + '(' + arguments + ')';
+        QTest::newRow(slot.constData())
+            << slot << control << QByteArray(signal + QByteArray("(") + arguments + ')');
+    };
+    const auto named = [](const QByteArray &slot, const QString &control, const char *signal) {
+        QTest::addRow("%s from %s", slot.constData(), qPrintable(control))
+            << slot + "()" << control << QByteArray(signal);
+    };
+    for (const char *field : {"labelTemperature", "labelCoolTemperature", "labelWashingRateMove",
+                              "labelWashingRateStop", "labelTime", "labelTime2"}) {
+        byName(field, "valueChanged", "int");
+        byName(field + QStringLiteral("_phases"), "valueChanged", "int");
+    }
+    // The Programs tab's buttons that act on release, in the order of their connection.
+    for (const char *button :
+         {"buttonSpeed", "buttonLevel", "buttonWaterOutput", "buttonWaterInputRegulation",
+          "buttonWaterInputCold", "buttonWaterInputHot", "buttonWaterInputAux",
+          "buttonWaterInputT1", "buttonWaterInputT2", "buttonWaterInputT3", "buttonFillMovement",
+          "buttonDrainMovement", "buttonLoosenClumps", "buttonThermalShutdown", "buttonStopProgram",
+          "buttonOptimalDistribution"}) {
+        named(button, button, "released()");
+        if (QByteArray(button) != "buttonWaterOutput")
+            byName(button + QStringLiteral("_phases"), "clicked", "");
+    }
+    for (const char *button : {"buttonSpeed_2", "buttonStopProgramSpinning",
+                               "buttonCoolTemperatureOn", "buttonCoolTemperatureOff"}) {
+        byName(button, "clicked", "");
+        byName(button + QStringLiteral("_phases"), "clicked", "");
+    }
+    byName("buttonWaterOutput_phases_1", "clicked", "");
+    for (int k = 2; k <= 6; ++k) {
+        byName(QStringLiteral("buttonWaterOutput_%1").arg(k), "clicked", "");
+        byName(QStringLiteral("buttonWaterOutput_phases_%1").arg(k), "clicked", "");
+    }
+    for (int n = 1; n <= 14; ++n) {
+        for (const char *suffix : {"", "_phases"}) {
+            byName(QStringLiteral("doseButtonActive%1%2").arg(n).arg(suffix), "clicked", "");
+            byName(QStringLiteral("doseButtonStart%1%2").arg(n).arg(suffix), "clicked", "");
+            byName(QStringLiteral("labelTimeD%1%2").arg(n).arg(suffix), "valueChanged", "int");
+            byName(QStringLiteral("labelDelayD%1%2").arg(n).arg(suffix), "valueChanged", "int");
+        }
+        // The number button over a column switches its dosage too.
+        named(QStringLiteral("on_doseButtonActive%1_clicked").arg(n).toLatin1(),
+              QStringLiteral("label_dosage_%1").arg(n), "clicked()");
+        named(QStringLiteral("on_doseButtonActive%1_phases_clicked").arg(n).toLatin1(),
+              QStringLiteral("label_dosage_phases_%1").arg(n), "clicked()");
+    }
+    // Called by the other slots only.
+    QTest::newRow("updateMaxValuesDosageDelays()")
+        << QByteArray("updateMaxValuesDosageDelays()") << QString() << QByteArray();
+    QTest::newRow("updateMaxValuesDosageDelay_phases()")
+        << QByteArray("updateMaxValuesDosageDelay_phases()") << QString() << QByteArray();
+}
+
+void TestPhaseEditing::slotsAnswerTheirControls() {
+    QFETCH(QByteArray, slot);
+    QFETCH(QString, control);
+    QFETCH(QByteArray, signal);
+    const QMetaObject &window = MainWindow::staticMetaObject;
+    const int slotIndex = window.indexOfSlot(slot.constData());
+    QVERIFY2(slotIndex >= 0, slot.constData());
+    QCOMPARE(window.method(slotIndex).access(), QMetaMethod::Private);
+    if (control.isEmpty())
+        return;
+
+    // A phase on which a click on any of the buttons changes the button's own picture.
+    library = control.contains(QLatin1String("_phases"));
+    Phase *phase = washingPhase();
+    setInputs(phase, Cold | Hot);
+    show(phase);
+    MainWindow &built = *fixture.window;
+    const QList<QObject *> controls = built.findChildren<QObject *>(control);
+    QCOMPARE(controls.size(), 1);
+    QObject *sender = controls.first();
+    QVERIFY2(sender->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
+    struct Receivers : QObject
+    {
+        using QObject::receivers;
+    };
+    const QByteArray signalCode = "2" + signal;
+    const auto receivers
+        = [&] { return static_cast<Receivers *>(sender)->receivers(signalCode.constData()); };
+    if (slot.startsWith("on_" + control.toLatin1() + '_')) {
+        // Connected by name: exactly this connection, and no other, runs on the signal.
+        QVERIFY(
+            QObject::disconnect(sender, signalCode.constData(), &built, ("1" + slot).constData()));
+        QCOMPARE(receivers(), 0);
+    } else {
+        // Connected by the constructor, once: the signal repaints its own button.
+        QCOMPARE(receivers(), 1);
+        auto *button = qobject_cast<QPushButton *>(sender);
+        const QString before = button->styleSheet();
+        QMetaObject::invokeMethod(button, signal.left(signal.indexOf('(')).constData());
+        QVERIFY(button->styleSheet() != before);
+    }
+}
+
+// A slot named on_<object>_<signal> whose object or signal the form lacks is reported once, when
+// the form connects by name.
+void TestPhaseEditing::noSlotIsLeftUnconnected() {
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+              warnings.append(message);
+          });
+    fixture.makeWindow();
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings.filter(QStringLiteral("connectSlotsByName")), QStringList());
 }
 
 QTEST_MAIN(TestPhaseEditing)
