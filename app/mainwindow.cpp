@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "mainwindowform.h"
 #include "tabbackgrounds.h"
+#include "typedvalue.h"
 
 #include <documentfolders.h>
 #include <filemanager.h>
@@ -14,7 +15,6 @@
 #include <rabcrecord.h>
 #include <settings.h>
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -398,6 +398,14 @@ void MainWindow::setUpSpinBoxes() {
              ui->listWidget_Config_Washer, ui->errorsTable, ui->individual_output_Table,
              ui->max_values_table, ui->num_errors_table, ui->working_times_table})
         widget->setFocusPolicy(Qt::NoFocus);
+
+    // A phase time counts once typed in full: each digit on its way would cut the dosage delays
+    // down to a shorter phase for good. So a press on a phase list commits what was typed first.
+    ui->labelTime->setKeyboardTracking(false);
+    ui->labelTime_phases->setKeyboardTracking(false);
+    auto *committer = new TypedValueCommitter(this);
+    ui->listWidget->viewport()->installEventFilter(committer);
+    ui->listWidgetPhaseLibrary->viewport()->installEventFilter(committer);
 }
 
 void MainWindow::changeEvent(QEvent *event) {
@@ -409,9 +417,7 @@ void MainWindow::changeEvent(QEvent *event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    // A box that reports its value once confirmed still holds what was typed: that edit counts.
-    if (auto *box = qobject_cast<QAbstractSpinBox *>(focusWidget()))
-        box->interpretText();
+    commitTypedValue(focusWidget());
     // Unsaved programs, configurations and price plans are never saved on exit.
     if (state.programModified || state.configModified || state.pricePlanModified) {
         if (!askYesNoQuestion(tr("Warning"),

@@ -185,6 +185,8 @@ private slots:
     void dosageBoxes();
     void phaseTimeLowersDelays_data();
     void phaseTimeLowersDelays();
+    void typedPhaseTimeCountsWhole_data();
+    void typedPhaseTimeCountsWhole();
     void noCurrentRowChangesNothing_data();
     void noCurrentRowChangesNothing();
     void showingIsNoEdit_data();
@@ -856,6 +858,42 @@ void TestPhaseEditing::phaseTimeLowersDelays() {
     QCOMPARE(box("labelDelayD3")->minimum(), 0);
     QCOMPARE(box("labelDelayD2")->maximum(), absentMaximum);
     verifyEdited(true);
+}
+
+void TestPhaseEditing::typedPhaseTimeCountsWhole_data() {
+    addTabRows();
+}
+
+// Typing "15" over a phase time of 10 passes through 1, which would cut the delay to 30 s for
+// good; and a press on another row, which takes no focus, must not drop what was typed.
+void TestPhaseEditing::typedPhaseTimeCountsWhole() {
+    QFETCH(bool, library);
+    this->library = library;
+    Phase *phase = washingPhase();
+    phase->addDosage(1, 500, DosageStart::SecurityLevel, 30);
+    show(phase);
+    MainWindow &window = *fixture.window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSpinBox *time = box("labelTime");
+    time->setFocus();
+    time->selectAll();
+
+    QTest::keyClicks(time, QStringLiteral("15"));
+    QCOMPARE(phase->time(), 10);
+    // The library asks about the edit before it leaves the row; these phases have no file.
+    if (library)
+        fixture.dialogs.answerQuestion(true);
+    list()->doItemsLayout();
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                      list()->visualItemRect(list()->item(0)).center());
+
+    QCOMPARE(list()->currentRow(), 0);
+    QCOMPARE(phase->time(), 15);
+    QCOMPARE(dosageOf(*phase, 1)->delayDosage(), 500);
+    if (!library)
+        verifyEdited(true);
 }
 
 void TestPhaseEditing::noCurrentRowChangesNothing_data() {
