@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <priceplan.h>
 #include <tableranges.h>
@@ -40,8 +41,7 @@ void MainWindow::paint_Price_plan() {
     ui->label_plan_name->setText(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1));
     ui->commentsPricePlan->setPlainText(pricePlan->comments());
     ui->frame_plan->show();
-    ui->background_frame->setStyleSheet(
-        QStringLiteral("background-image: url(:/PricePlan/06Precios/fondoPrecios.png);"));
+    restyle(ui->background_frame, TabBackgrounds::pricePlanLoaded());
 
     for (int program = TableRanges::PlanProgram.first; program <= TableRanges::PlanProgram.last;
          ++program)

@@ -40,15 +40,13 @@ void CustomListWidget::refresh(const Settings &settings) {
     const bool cold = temperature < (celsius ? 20.0 : 68.0);
     if (cold) {
         form->label_phase_temp->setText(QString());
-        PhasePictures::setPicture(
-            form->label_phase_temp_2,
-            QStringLiteral("background-image: url(:/Programs/01_Programas/icono_hielo.png);"));
+        restyle(form->label_phase_temp_2,
+                QStringLiteral("background-image: url(:/Programs/01_Programas/icono_hielo.png);"));
     } else {
         form->label_phase_temp->setText(QString::number(temperature, 'g', 6));
-        PhasePictures::setPicture(
-            form->label_phase_temp_2,
-            QStringLiteral(
-                "background-image: url(:/Programs/01_Programas/icono_temperatura.png);"));
+        restyle(form->label_phase_temp_2,
+                QStringLiteral(
+                    "background-image: url(:/Programs/01_Programas/icono_temperatura.png);"));
     }
     form->label_phase_temp_3->setVisible(celsius && !cold);
 
@@ -56,15 +54,15 @@ void CustomListWidget::refresh(const Settings &settings) {
 
     const int shownLevel = level >= 1 && level <= 5 ? level : 1;
     form->label_phase_level->setText(QString::number(shownLevel));
-    PhasePictures::setPicture(form->label_phase_level_2, iconSheet("icono_nivel", shownLevel));
+    restyle(form->label_phase_level_2, iconSheet("icono_nivel", shownLevel));
 
     const int shownSpeed = speed >= 1 && speed <= 4 ? speed : 1;
     form->label_phase_speed->setText(QString::number(shownSpeed));
-    PhasePictures::setPicture(form->label_phase_speed_2, iconSheet("icono_velocidad", shownSpeed));
+    restyle(form->label_phase_speed_2, iconSheet("icono_velocidad", shownSpeed));
 }
 
 void CustomListWidget::setSelected(bool selected) {
-    PhasePictures::setPicture(
+    restyle(
         form->background_frame,
         selected
             ? QStringLiteral("background-image: url(:/Programs/01_Programas/boton_fase_2.png);")

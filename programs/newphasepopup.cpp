@@ -32,8 +32,8 @@ void MainWindow::on_buttonCreatePhase_clicked() {
         clearLibraryModified();
 
     ui->buttonCreatePhase->setStyleSheet(createPhasePicture(true));
-    ui->background_frame->setStyleSheet(TabBackgrounds::phases());
-    ui->background_frame_2->setStyleSheet(TabBackgrounds::newPhasePopup());
+    restyle(ui->background_frame, TabBackgrounds::phases());
+    restyle(ui->background_frame_2, TabBackgrounds::newPhasePopup());
     ui->frame_create_new->show();
     ui->frame_washing_phases->hide();
     ui->frame_spinning_phases->hide();
@@ -94,12 +94,12 @@ void MainWindow::on_button_create_new_phase_cancel_clicked() {
     // The frames still hold the selected phase; the save buttons wait for the next row press.
     const Phase *phase = selectedLibraryPhase();
     if (!phase) {
-        ui->background_frame_2->setStyleSheet(QString());
+        restyle(ui->background_frame_2, QString());
     } else if (phase->phaseType() == PhaseType::Spin) {
-        ui->background_frame_2->setStyleSheet(TabBackgrounds::spinPanel());
+        restyle(ui->background_frame_2, TabBackgrounds::spinPanel());
         ui->frame_spinning_phases->show();
     } else {
-        ui->background_frame_2->setStyleSheet(TabBackgrounds::washingPanel());
+        restyle(ui->background_frame_2, TabBackgrounds::washingPanel());
         ui->frame_washing_phases->show();
     }
 }

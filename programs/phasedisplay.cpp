@@ -15,13 +15,8 @@
 
 namespace {
 
-using PhasePictures::setPicture;
 using PhasePictures::toggleFile;
 using PhasePictures::washing;
-
-const char programsBackground[]
-    = "background-image: url(:/Programs/01_Programas/fondoProgramas.png);";
-const char phasesBackground[] = "background-image: url(:/Phases/02_Fases/fondoFases.png);";
 
 // The picture number of a level (1 to 5) or speed (1 to 4); anything else shows as 1.
 int shownStep(int value, int steps) {
@@ -30,7 +25,7 @@ int shownStep(int value, int steps) {
 
 void showSpeed(QPushButton *button, QLabel *label, int speed) {
     const int shown = shownStep(speed, 4);
-    setPicture(button, washing(QStringLiteral("iconoVelocidad%1.png").arg(shown)));
+    restyle(button, washing(QStringLiteral("iconoVelocidad%1.png").arg(shown)));
     label->setText(QString::number(shown));
 }
 
@@ -46,18 +41,18 @@ void showHeader(QLabel *number, QLabel *title, const QString &numberText,
 void showSpinningFrame(const PhasePanel &panel, const Phase &phase) {
     panel.labelTime2->setValue(phase.time());
     showSpeed(panel.buttonSpeed_2, panel.labelSpeed_2, phase.speedSpin());
-    setPicture(panel.buttonStopProgramSpinning,
-               washing(toggleFile(QStringLiteral("botonStatus4"), phase.stopProgram())));
-    setPicture(panel.buttonOptimalDistribution,
-               PhasePictures::spinning(
-                   toggleFile(QStringLiteral("botonCentrifugado2"), phase.optimalDistribution())));
-    setPicture(panel.buttonLoosenClumps,
-               PhasePictures::spinning(
-                   toggleFile(QStringLiteral("botonCentrifugado3"), phase.loosenClumps())));
+    restyle(panel.buttonStopProgramSpinning,
+            washing(toggleFile(QStringLiteral("botonStatus4"), phase.stopProgram())));
+    restyle(panel.buttonOptimalDistribution,
+            PhasePictures::spinning(
+                toggleFile(QStringLiteral("botonCentrifugado2"), phase.optimalDistribution())));
+    restyle(panel.buttonLoosenClumps,
+            PhasePictures::spinning(
+                toggleFile(QStringLiteral("botonCentrifugado3"), phase.loosenClumps())));
 }
 
 void showToggle(QPushButton *button, const char *picture, bool on) {
-    setPicture(button, washing(toggleFile(QLatin1String(picture), on)));
+    restyle(button, washing(toggleFile(QLatin1String(picture), on)));
 }
 
 void showWashingValues(const PhasePanel &panel, const Phase &phase) {
@@ -65,7 +60,7 @@ void showWashingValues(const PhasePanel &panel, const Phase &phase) {
     panel.icon_cold->setVisible(phase.temperature() <= 19.0);
     showSpeed(panel.buttonSpeed, panel.labelSpeed, phase.speedWashing());
     const int level = shownStep(phase.level(), 5);
-    setPicture(panel.buttonLevel, washing(QStringLiteral("iconoNivel%1.png").arg(level)));
+    restyle(panel.buttonLevel, washing(QStringLiteral("iconoNivel%1.png").arg(level)));
     panel.labelLevel->setText(QString::number(level));
     panel.labelWashingRateMove->setValue(phase.washingRateMove());
     panel.labelWashingRateStop->setValue(phase.washingRateStop());
@@ -73,9 +68,8 @@ void showWashingValues(const PhasePanel &panel, const Phase &phase) {
     const int output
         = phase.waterOutput() >= 0 && phase.waterOutput() <= 5 ? phase.waterOutput() : 0;
     for (int k = 0; k < 6; ++k)
-        setPicture(
-            panel.buttonWaterOutput[k],
-            washing(toggleFile(QStringLiteral("botonWaterUnload%1").arg(k + 1), k == output)));
+        restyle(panel.buttonWaterOutput[k],
+                washing(toggleFile(QStringLiteral("botonWaterUnload%1").arg(k + 1), k == output)));
 
     showToggle(panel.buttonWaterInputRegulation, "botonWaterLoad4", phase.inputRegulation());
     showToggle(panel.buttonWaterInputCold, "botonWaterLoad1", phase.inputColdWater());
@@ -117,13 +111,11 @@ void showDosages(const PhasePanel &panel, const Phase &phase) {
         = {"botonDosisML_1.png", "botonDosisL_1.png", "botonDosisT_1.png"};
     for (int i = 0; i < PhasePanel::doseColumns; ++i) {
         const Column &column = columns[i];
-        setPicture(panel.doseButtonActive[i],
-                   washing(toggleFile(QStringLiteral("botonDosis"), column.present)));
-        setPicture(panel.doseButtonStart[i],
-                   washing(QLatin1String(startPictures[column.start - 1])));
-        setPicture(panel.label_dosage[i],
-                   column.present ? QStringLiteral("color: black;")
-                                  : QStringLiteral("color: gray;"));
+        restyle(panel.doseButtonActive[i],
+                washing(toggleFile(QStringLiteral("botonDosis"), column.present)));
+        restyle(panel.doseButtonStart[i], washing(QLatin1String(startPictures[column.start - 1])));
+        restyle(panel.label_dosage[i],
+                column.present ? QStringLiteral("color: black;") : QStringLiteral("color: gray;"));
         (*panel.doseStartStates)[i] = column.start;
         panel.labelTimeD[i]->setValue(column.time);
         // A delay is never negative: a dosage longer than its phase simply gets none.
@@ -289,8 +281,7 @@ void MainWindow::showPhaseOnPanel(const PhasePanel &panel, const Phase &phase,
     if (phase.phaseType() == PhaseType::Spin) {
         panel.frame_washing->hide();
         panel.frame_spinning->show();
-        setPicture(ui->background_frame_2,
-                   PhasePictures::spinning(QStringLiteral("fondoCentrifugado.png")));
+        restyle(ui->background_frame_2, TabBackgrounds::spinPanel());
         showHeader(panel.labelNumPhase2, panel.labelPhaseName2, number, title);
         showSpinningFrame(panel, phase);
         return;
@@ -302,8 +293,7 @@ void MainWindow::showPhaseOnPanel(const PhasePanel &panel, const Phase &phase,
     panel.frame_washing->show();
     const bool panelPicture
         = phase.phaseType() != PhaseType::NotExisting || panel.kindlessOnWashingBackground;
-    setPicture(ui->background_frame_2,
-               panelPicture ? washing(QStringLiteral("fondoLavado.png")) : QString());
+    restyle(ui->background_frame_2, panelPicture ? TabBackgrounds::washingPanel() : QString());
     showHeader(panel.labelNumPhase, panel.labelPhaseName, number, title);
     showWashingValues(panel, phase);
 
@@ -332,7 +322,7 @@ void MainWindow::showPhaseOnPanel(const PhasePanel &panel, const Phase &phase,
 void MainWindow::displayPhaseOfProgram(Phase *phase, int numPhase) {
     if (!phase)
         return;
-    setPicture(ui->background_frame, QLatin1String(programsBackground));
+    restyle(ui->background_frame, TabBackgrounds::programs());
     showPhaseOnPanel(programPhasePanel(), *phase, CustomListWidget::numberText(numPhase + 1),
                      programPhaseCaption(numPhase));
 }
@@ -346,10 +336,10 @@ void MainWindow::paint_phase(Phase *phase) {
     ui->commentsPhases->setEnabled(true);
     ui->buttonSavePhase->show();
     ui->buttonSavePhaseAs->show();
-    setPicture(ui->background_frame, QLatin1String(phasesBackground));
+    restyle(ui->background_frame, TabBackgrounds::phases());
     ui->frame_create_new->hide();
-    setPicture(ui->buttonCreatePhase,
-               QStringLiteral("background-image: url(:/Phases/02_Fases/botonCrearFase_1.png);"));
+    restyle(ui->buttonCreatePhase,
+            QStringLiteral("background-image: url(:/Phases/02_Fases/botonCrearFase_1.png);"));
     ui->buttonCreatePhase->setChecked(false);
     showPhaseOnPanel(libraryPhasePanel(), *phase, QString(), phase->phaseName());
     ui->commentsPhases->setPlainText(phase->comments());

@@ -175,10 +175,9 @@ void MainWindow::stepPhaseValue(PhaseTab tab, const PhaseStep &step) {
     const int next = current >= 1 && current < step.last ? current + 1 : 1;
     (phase->*step.set)(next);
     const PhasePanel panel = phasePanel(tab);
-    PhasePictures::setPicture(
-        panel.*step.button,
-        PhasePictures::washing(
-            QStringLiteral("%1%2.png").arg(QLatin1String(step.picture)).arg(next)));
+    restyle(panel.*step.button,
+            PhasePictures::washing(
+                QStringLiteral("%1%2.png").arg(QLatin1String(step.picture)).arg(next)));
     (panel.*step.label)->setText(QString::number(next));
     CustomListWidget *rowWidget = phaseRow(phaseList(tab), row);
     if (rowWidget)
@@ -211,7 +210,7 @@ void MainWindow::chooseWaterOutput(PhaseTab tab, int output) {
     for (int k = 0; k < int(panel.buttonWaterOutput.size()); ++k) {
         const QString file = PhasePictures::toggleFile(
             QStringLiteral("botonWaterUnload%1").arg(k + 1), k == output);
-        PhasePictures::setPicture(panel.buttonWaterOutput[k], PhasePictures::washing(file));
+        restyle(panel.buttonWaterOutput[k], PhasePictures::washing(file));
     }
     markPhaseEdited(tab);
 }
@@ -220,9 +219,8 @@ namespace {
 
 void showSwitch(const PhasePanel &panel, const PhaseSwitch &phaseSwitch, bool on) {
     const QString file = PhasePictures::toggleFile(QLatin1String(phaseSwitch.picture), on);
-    PhasePictures::setPicture(panel.*phaseSwitch.button,
-                              phaseSwitch.spinFolder ? PhasePictures::spinning(file)
-                                                     : PhasePictures::washing(file));
+    restyle(panel.*phaseSwitch.button,
+            phaseSwitch.spinFolder ? PhasePictures::spinning(file) : PhasePictures::washing(file));
 }
 
 void setSwitch(Phase *phase, const PhasePanel &panel, const PhaseSwitch &phaseSwitch, bool on) {
@@ -365,10 +363,9 @@ void MainWindow::switchCoolingOn(PhaseTab tab) {
         panel.labelCoolTemperature->setMaximum(shown);
         panel.labelCoolTemperature->setValue(shown);
     }
-    PhasePictures::setPicture(panel.buttonCoolTemperatureOn,
-                              PhasePictures::washing(QStringLiteral("botonON_2.png")));
-    PhasePictures::setPicture(panel.buttonCoolTemperatureOff,
-                              PhasePictures::washing(QStringLiteral("botonOFF_1.png")));
+    restyle(panel.buttonCoolTemperatureOn, PhasePictures::washing(QStringLiteral("botonON_2.png")));
+    restyle(panel.buttonCoolTemperatureOff,
+            PhasePictures::washing(QStringLiteral("botonOFF_1.png")));
     markPhaseEdited(tab);
 }
 
@@ -389,10 +386,9 @@ void MainWindow::showCoolingOff(const PhasePanel &panel, Phase *phase) {
         panel.labelCoolTemperature->setMinimum(0);
         panel.labelCoolTemperature->setMaximum(0);
     }
-    PhasePictures::setPicture(panel.buttonCoolTemperatureOn,
-                              PhasePictures::washing(QStringLiteral("botonON_1.png")));
-    PhasePictures::setPicture(panel.buttonCoolTemperatureOff,
-                              PhasePictures::washing(QStringLiteral("botonOFF_2.png")));
+    restyle(panel.buttonCoolTemperatureOn, PhasePictures::washing(QStringLiteral("botonON_1.png")));
+    restyle(panel.buttonCoolTemperatureOff,
+            PhasePictures::washing(QStringLiteral("botonOFF_2.png")));
 }
 
 // Dosage columns.
@@ -413,15 +409,15 @@ void MainWindow::switchDosage(PhaseTab tab, int number) {
     QSpinBox *timeBox = panel.labelTimeD[column];
     QSpinBox *delayBox = panel.labelDelayD[column];
     if (Dosage *dosage = findDosage(*phase, number)) {
-        PhasePictures::setPicture(panel.doseButtonActive[column],
-                                  PhasePictures::washing(QStringLiteral("botonDosis_1.png")));
+        restyle(panel.doseButtonActive[column],
+                PhasePictures::washing(QStringLiteral("botonDosis_1.png")));
         numberButton->setStyleSheet(QStringLiteral("color: gray;"));
         // Their handlers store the zeros in the dosage, which is still there, and give the
         // delay box the whole phase as its maximum.
         delayBox->setValue(0);
         timeBox->setValue(0);
         (*panel.doseStartStates)[column] = 1;
-        PhasePictures::setPicture(panel.doseButtonStart[column], doseStartPicture(1));
+        restyle(panel.doseButtonStart[column], doseStartPicture(1));
         QList<Dosage *> kept = phase->dosages();
         kept.removeOne(dosage);
         phase->setDosages(kept);
@@ -431,8 +427,8 @@ void MainWindow::switchDosage(PhaseTab tab, int number) {
         // last in the phase's list.
         phase->addDosage(number, delayBox->text().toInt(), (*panel.doseStartStates)[column],
                          timeBox->text().toInt());
-        PhasePictures::setPicture(panel.doseButtonActive[column],
-                                  PhasePictures::washing(QStringLiteral("botonDosis_2.png")));
+        restyle(panel.doseButtonActive[column],
+                PhasePictures::washing(QStringLiteral("botonDosis_2.png")));
         numberButton->setStyleSheet(QStringLiteral("color: black;"));
         // A delay above the maximum comes down to it, and its handler stores that.
         delayBox->setMaximum(DosageRules::delayMaximum(phase->time(), timeBox->text().toInt()));
@@ -453,7 +449,7 @@ void MainWindow::cycleDosageStart(PhaseTab tab, int number) {
     start = start % 3 + 1;
     if (Dosage *dosage = findDosage(*phase, number))
         dosage->setStartDosage(start);
-    PhasePictures::setPicture(panel.doseButtonStart[column], doseStartPicture(start));
+    restyle(panel.doseButtonStart[column], doseStartPicture(start));
     markPhaseEdited(tab);
 }
 

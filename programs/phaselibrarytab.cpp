@@ -109,7 +109,7 @@ void MainWindow::hideLibraryPhase() {
     ui->commentsPhases->setEnabled(false);
     // The panel picture is shared by the tabs; only the Phases tab's own may go.
     if (state.currentTab == 2 && !ui->buttonCreatePhase->isChecked())
-        ui->background_frame_2->setStyleSheet(QString());
+        restyle(ui->background_frame_2, QString());
 }
 
 void MainWindow::on_listWidgetPhaseLibrary_currentRowChanged(int currentRow) {

@@ -3,6 +3,8 @@
 // panel" takes a PhasePanel and serves both tabs.
 #pragma once
 
+#include "tabbackgrounds.h"
+
 #include <QString>
 #include <QWidget>
 #include <QtGlobal>
@@ -90,13 +92,6 @@ inline QString spinning(const QString &file) {
 // The file of a two-state picture: "<base>_2.png" when on, "<base>_1.png" when off.
 inline QString toggleFile(const QString &base, bool on) {
     return base + QLatin1String(on ? "_2.png" : "_1.png");
-}
-
-// Gives a control its picture. A style sheet is only set when it changes: each new one costs
-// the control a re-polish, and a display sets some sixty of them.
-inline void setPicture(QWidget *control, const QString &sheet) {
-    if (control->styleSheet() != sheet)
-        control->setStyleSheet(sheet);
 }
 
 } // namespace PhasePictures

@@ -4,6 +4,7 @@
 #include "customlistwidget.h"
 #include "dialogs.h"
 #include "mainwindowform.h"
+#include "tabbackgrounds.h"
 
 #include <documentfolders.h>
 #include <filemanager.h>
@@ -73,7 +74,7 @@ void MainWindow::on_buttonCreateNewProgram_clicked() {
     fresh->setPath(newProgramMarker());
     fresh->setName(newProgramMarker());
     replaceProgram(fresh.release());
-    ui->background_frame_2->setStyleSheet(QString());
+    restyle(ui->background_frame_2, QString());
     setProgramTabInfoFromProgramInMemory();
     ui->frame_washing->hide();
     ui->frame_spinning->hide();
@@ -271,9 +272,8 @@ void MainWindow::setProgramTabInfoFromProgramInMemory() {
         }
     }
     if (phases.isEmpty()) {
-        ui->background_frame->setStyleSheet(
-            QStringLiteral("background-image: url(:/Programs/01_Programas/fondoProgramas.png);"));
-        ui->background_frame_2->setStyleSheet(QString());
+        restyle(ui->background_frame, TabBackgrounds::programs());
+        restyle(ui->background_frame_2, QString());
         ui->frame_washing->hide();
         ui->frame_spinning->hide();
     }
