@@ -667,6 +667,9 @@ private:
     // The page and panel picture of a row of the page list, in the configuration's mode.
     QFrame *configPage(int row) const;
     QString configPageBackground(int row) const;
+    // The window and panel pictures of the page or pop-up that the tab shows, for a return to
+    // the tab; the panel stays empty while no page shows.
+    void configTabBackgrounds(QString *window, QString *panel) const;
     // Selects the buttons of the group that stand for value and unselects the others.
     void setConfigGroupLook(ConfigGroup group, int value);
     void unselectConfigGroup(ConfigGroup group);

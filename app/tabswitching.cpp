@@ -5,7 +5,6 @@
 #include "tabbackgrounds.h"
 
 #include <historicalrecord.h>
-#include <machineconfig.h>
 #include <phase.h>
 #include <phaselibrary.h>
 #include <priceplan.h>
@@ -67,10 +66,7 @@ void MainWindow::setTabBackgrounds(bool tabSwitched) {
             : TabBackgrounds::historical();
         break;
     case 5:
-        window = TabBackgrounds::config();
-        if (!config->path().isEmpty())
-            panel = TabBackgrounds::configPage(ui->listWidget_Config_Washer->currentRow(),
-                                               config->mode());
+        configTabBackgrounds(&window, &panel);
         break;
     case 6:
         window = pricePlan->path().isEmpty() ? TabBackgrounds::pricePlanEmpty()

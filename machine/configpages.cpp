@@ -64,6 +64,33 @@ QString MainWindow::configPageBackground(int row) const {
     return TabBackgrounds::configPage(row, config->mode());
 }
 
+void MainWindow::configTabBackgrounds(QString *window, QString *panel) const {
+    // A pop-up keeps its own pictures: the page's would leave it without its box.
+    if (!ui->hud_id_edit_frame->isHidden()) {
+        *window = TabBackgrounds::configPopup();
+        *panel = TabBackgrounds::configIdPopup();
+        return;
+    }
+    if (!ui->hud_text_edit_frame->isHidden()) {
+        *window = TabBackgrounds::configPopup();
+        *panel = TabBackgrounds::configWelcomeTextPopup();
+        return;
+    }
+    // The page on show, not the list's current row: a refill or a refused row can leave the
+    // two apart.
+    *window = TabBackgrounds::config();
+    for (int row = 0; row < pageCount; ++row) {
+        if (row == hudRow) {
+            if (!ui->hud_frame->isHidden())
+                *panel = TabBackgrounds::configPage(row, oplMode);
+            else if (!ui->hud_auto_frame->isHidden())
+                *panel = TabBackgrounds::configPage(row, automaticMode);
+        } else if (!(ui.get()->*pages[row].frame)->isHidden()) {
+            *panel = TabBackgrounds::configPage(row, config->mode());
+        }
+    }
+}
+
 void MainWindow::showConfigPage(QFrame *page, const QString &panelBackground) {
     for (QFrame *MainWindowForm::*frame : pageFrames)
         (ui.get()->*frame)->setVisible(ui.get()->*frame == page);

@@ -18,6 +18,16 @@ constexpr int welcomeTextLimit = 20;
 // The page list's row of the screen-items pages.
 constexpr int screenItemsRow = 8;
 
+// True when text is before with characters taken out in one place, as one deletion leaves it.
+bool onlyDeletedFrom(const QString &before, const QString &text) {
+    if (text.size() >= before.size())
+        return false;
+    int common = 0;
+    while (common < text.size() && text.at(common) == before.at(common))
+        ++common;
+    return before.endsWith(QStringView(text).mid(common));
+}
+
 } // namespace
 
 void MainWindow::openConfigPopup(QFrame *page, QFrame *popup, const QString &panelBackground) {
@@ -93,13 +103,13 @@ void MainWindow::on_config_text_edit_cancel_clicked() {
 }
 
 // A change that leaves more than the limit puts back the last text accepted since the editor was
-// filled. A longer text from the file may still be shortened, never lengthened.
+// filled. A longer text from the file may still be shortened by deleting, never added to.
 void MainWindow::on_config_text_edit_input_textChanged() {
     if (filling())
         return;
     QTextEdit *editor = ui->config_text_edit_input;
     const QString text = editor->toPlainText();
-    if (text.size() > welcomeTextLimit && text.size() >= state.lastWelcomeText.size()) {
+    if (text.size() > welcomeTextLimit && !onlyDeletedFrom(state.lastWelcomeText, text)) {
         const QSignalBlocker blocker(editor);
         editor->setPlainText(state.lastWelcomeText);
         editor->moveCursor(QTextCursor::End);

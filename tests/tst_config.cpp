@@ -41,6 +41,8 @@ private slots:
     void comments();
     void pageSelector_data();
     void pageSelector();
+    void returnToTheTab_data();
+    void returnToTheTab();
     void looks_data();
     void looks();
     void settingButtons_data();
@@ -364,6 +366,56 @@ void TestConfig::pageSelector() {
              QStringLiteral("background-image: url(:/Config/05Config/fondoConfiguracion.png);"));
     QCOMPARE(state().configListRow, listRow);
     QVERIFY(!state().configModified);
+}
+
+void TestConfig::returnToTheTab_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("rowsBefore");
+    QTest::addColumn<QList<int>>("rowsAfter");
+    QTest::addColumn<QString>("popup");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
+
+    const QString base = QStringLiteral("background-image: url(:/Config/05Config/%1.png);");
+    const QString page = base.arg("fondoConfiguracion");
+    QTest::newRow("refilled after another page") << 1 << QList<int> {3} << QList<int>() << QString()
+                                                 << page << base.arg("01/fondoConfiguracion01");
+    QTest::newRow("refilled, then a row refused")
+        << 1 << QList<int> {3} << QList<int> {5} << QString() << page
+        << base.arg("01/fondoConfiguracion01");
+    QTest::newRow("identifier pop-up open")
+        << 1 << QList<int>() << QList<int> {8} << "config_button_hud_id_edit"
+        << base.arg("fondoConfiguracion2") << base.arg("10/fondoConfig10popupID");
+    QTest::newRow("welcome-text pop-up open")
+        << 2 << QList<int>() << QList<int> {8} << "config_button_hud_auto_text_edit"
+        << base.arg("fondoConfiguracion2") << base.arg("10/fondoConfig10popupBienvenida");
+}
+
+// Back on the tab, the pictures behind it are those of the page or pop-up that it shows.
+void TestConfig::returnToTheTab() {
+    QFETCH(int, mode);
+    QFETCH(QList<int>, rowsBefore);
+    QFETCH(QList<int>, rowsAfter);
+    QFETCH(QString, popup);
+    QFETCH(QString, window);
+    QFETCH(QString, panel);
+    showConfigTab();
+    QTest::mouseClick(ui().buttonCreateNewConfig, Qt::LeftButton);
+    for (int row : rowsBefore)
+        pressRow(row);
+    QTest::mouseClick(ui().buttonCreateNewConfig, Qt::LeftButton);
+    config()->setMode(mode);
+    for (int row : rowsAfter)
+        pressRow(row);
+    if (!popup.isEmpty())
+        QTest::mouseClick(button(popup), Qt::LeftButton);
+    const QStringList shown = visiblePages();
+
+    ui().tabWidget->setCurrentIndex(0);
+    ui().tabWidget->setCurrentWidget(ui().tab_5);
+    QCOMPARE(visiblePages(), shown);
+    QCOMPARE(ui().background_frame->styleSheet(), window);
+    QCOMPARE(ui().background_frame_2->styleSheet(), panel);
 }
 
 void TestConfig::looks_data() {

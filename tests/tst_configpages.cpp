@@ -594,6 +594,17 @@ void TestConfigPages::longStoredWelcomeText() {
     QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
     type(QStringLiteral("!"));
     QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
+    // What replaces part of it is held to the limit, even where the whole grows shorter.
+    ui().config_text_edit_input->selectAll();
+    paste(QStringLiteral("Twenty-one characters"));
+    QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
+    QTextCursor start = ui().config_text_edit_input->textCursor();
+    start.setPosition(0);
+    start.setPosition(2, QTextCursor::KeepAnchor);
+    ui().config_text_edit_input->setTextCursor(start);
+    type(QStringLiteral("H"));
+    QCOMPARE(ui().config_text_edit_input->toPlainText(), longText);
+    ui().config_text_edit_input->moveCursor(QTextCursor::End);
     QTest::keyClick(ui().config_text_edit_input, Qt::Key_Backspace);
     QCOMPARE(ui().config_text_edit_input->toPlainText(), longText.chopped(1));
     QCOMPARE(counter(), QStringLiteral("0 characters remaining"));

@@ -134,7 +134,11 @@ void TestTabSwitching::backgrounds() {
     } else if (tab == 4) {
         WindowTest::config(mainWindow)->setPath(path);
         WindowTest::config(mainWindow)->setMode(mode);
+        // The row pressed, as the page list takes a press: the tab shows that row's page.
         ui.listWidget_Config_Washer->setCurrentRow(currentRow);
+        QMetaObject::invokeMethod(
+            &mainWindow, "on_listWidget_Config_Washer_pressed",
+            Q_ARG(QModelIndex, ui.listWidget_Config_Washer->model()->index(currentRow, 0)));
     } else if (tab == 5) {
         WindowTest::pricePlan(mainWindow)->setPath(path);
     }
