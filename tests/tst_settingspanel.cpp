@@ -502,7 +502,11 @@ void TestSettingsPanel::backgroundsAfterClosing() {
     } else if (tab == 4) {
         WindowTest::config(window)->setPath(loaded);
         WindowTest::config(window)->setMode(1);
+        // The row pressed, as the page list takes a press: the tab shows that row's page.
         fillRows(ui().listWidget_Config_Washer, 0, currentRow);
+        QMetaObject::invokeMethod(
+            &window, "on_listWidget_Config_Washer_pressed",
+            Q_ARG(QModelIndex, ui().listWidget_Config_Washer->model()->index(currentRow, 0)));
     } else if (tab == 5) {
         WindowTest::pricePlan(window)->setPath(loaded);
     }
