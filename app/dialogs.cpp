@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -14,6 +15,24 @@
 #include <QWindow>
 
 namespace {
+
+// A window that a dialog opens itself (the file dialog's question before it replaces a file)
+// does not inherit the dialog's palette: it is given it when polished.
+class ChildWindowPalette : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+            if (child && child->isWindow())
+                child->setPalette(static_cast<QWidget *>(watched)->palette());
+        }
+        return false;
+    }
+};
 
 // The window's style sheet and its see-through application palette would reach a dialog that
 // is its child: the dialog would show no background, no list header, no selected file and no
@@ -30,6 +49,7 @@ void standApart(QDialog *dialog, QWidget *parent) {
         }
     }
     dialog->setPalette(palette);
+    dialog->installEventFilter(new ChildWindowPalette(dialog));
     if (parent && parent->window()->windowHandle()) {
         dialog->winId();
         dialog->windowHandle()->setTransientParent(parent->window()->windowHandle());

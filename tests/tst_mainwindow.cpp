@@ -1073,6 +1073,20 @@ void TestMainWindow::defaultDialogsReadableOverWindow() {
         QVERIFY(dialog);
         seen = true;
         unreadable = unreadableWidget(dialog);
+        if (kind == QLatin1String("save") && unreadable.isEmpty()) {
+            // Choosing a file that is there asks whether to replace it, in a box of its own.
+            QFile existing(QDir(work).filePath(QStringLiteral("Cotton.prg")));
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            QTimer::singleShot(0, this, [&] {
+                auto *box = activeModal<QMessageBox>();
+                QVERIFY(box);
+                unreadable = unreadableWidget(box);
+                box->button(QMessageBox::No)->click();
+            });
+            auto *files = static_cast<QFileDialog *>(dialog);
+            files->selectFile(QStringLiteral("Cotton.prg"));
+            static_cast<QDialog *>(files)->accept();
+        }
         dialog->reject();
     });
     const QString title = QStringLiteral("Warning");
