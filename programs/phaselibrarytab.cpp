@@ -161,6 +161,9 @@ void MainWindow::on_label_phase_name_textChanged(const QString &text) {
         row->setName(phase->phaseName());
         row->refresh(*settings);
     }
+    // The panel's title too, or a saved new phase would still be titled with its marker.
+    ui->label_phaseName_phases->setText(phase->phaseName());
+    ui->label_phaseName_phases_2->setText(phase->phaseName());
 }
 
 void MainWindow::on_commentsPhases_textChanged() {

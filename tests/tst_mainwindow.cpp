@@ -80,6 +80,25 @@ template<class T> T *activeModal() {
     return dialog;
 }
 
+// The class of the first widget of the dialog drawn see-through, without a visible selection or
+// under a style sheet, or an empty text.
+QString unreadableWidget(QDialog *dialog) {
+    QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    widgets.prepend(dialog);
+    for (const QWidget *widget : qAsConst(widgets)) {
+        const QPalette palette = widget->palette();
+        bool styled = false;
+        for (const QWidget *up = widget; up; up = up->parentWidget())
+            styled = styled || !up->styleSheet().isEmpty();
+        if (styled || palette.color(QPalette::Window).alpha() != 255
+            || palette.color(QPalette::Base).alpha() != 255
+            || palette.color(QPalette::Highlight).alpha() != 255
+            || palette.color(QPalette::Text) == palette.color(QPalette::Base))
+            return QString::fromLatin1(widget->metaObject()->className());
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -125,6 +144,8 @@ private slots:
     void defaultOpenDialog();
     void defaultWarningBox();
     void defaultPrintDialogCancelled();
+    void defaultDialogsReadableOverWindow_data();
+    void defaultDialogsReadableOverWindow();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -1028,6 +1049,61 @@ void TestMainWindow::defaultPrintDialogCancelled() {
     QVERIFY(!real.print(nullptr, QStringLiteral("Print Program"),
                         [&](QPrinter *) { rendered = true; }));
     QVERIFY(!rendered);
+}
+
+void TestMainWindow::defaultDialogsReadableOverWindow_data() {
+    QTest::addColumn<QString>("kind");
+
+    for (const char *kind : {"question", "warning", "open", "save", "print"})
+        QTest::newRow(kind) << kind;
+}
+
+// The window's palette is see-through and hides selections, and its style sheet takes the frames
+// off push buttons: none of that may reach a dialog opened over the window.
+void TestMainWindow::defaultDialogsReadableOverWindow() {
+    QFETCH(QString, kind);
+
+    MainWindow &parent = servicesWindow();
+    parent.show();
+    Dialogs real;
+    QString unreadable;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *dialog = activeModal<QDialog>();
+        QVERIFY(dialog);
+        seen = true;
+        unreadable = unreadableWidget(dialog);
+        if (kind == QLatin1String("save") && unreadable.isEmpty()) {
+            // Choosing a file that is there asks whether to replace it, in a box of its own.
+            QFile existing(QDir(work).filePath(QStringLiteral("Cotton.prg")));
+            QVERIFY(existing.open(QIODevice::WriteOnly));
+            QTimer::singleShot(0, this, [&] {
+                auto *box = activeModal<QMessageBox>();
+                QVERIFY(box);
+                unreadable = unreadableWidget(box);
+                box->button(QMessageBox::No)->click();
+            });
+            auto *files = static_cast<QFileDialog *>(dialog);
+            files->selectFile(QStringLiteral("Cotton.prg"));
+            static_cast<QDialog *>(files)->accept();
+        }
+        dialog->reject();
+    });
+    const QString title = QStringLiteral("Warning");
+    const QString filter = QStringLiteral("Program file (*.prg)");
+    if (kind == QLatin1String("question"))
+        real.question(&parent, title, QStringLiteral("Continue?"));
+    else if (kind == QLatin1String("warning"))
+        real.warning(&parent, title, QStringLiteral("Not saved"));
+    else if (kind == QLatin1String("open"))
+        real.openFile(&parent, title, work, filter);
+    else if (kind == QLatin1String("save"))
+        real.saveFile(&parent, title, work, filter);
+    else
+        real.print(&parent, title, [](QPrinter *) {});
+    parent.hide();
+    QVERIFY(seen);
+    QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable));
 }
 
 int main(int argc, char *argv[]) {

@@ -269,6 +269,8 @@ void TestPhaseLibrary::saveNewPhaseTakesTheFileName() {
     QCOMPARE(phases().at(1)->phaseName(), name);
     QCOMPARE(ui().label_phase_name->text(), name);
     QCOMPARE(rowNames().at(1), name);
+    // The panel's title no longer shows the marker.
+    QCOMPARE(ui().label_phaseName_phases->text(), name);
     QCOMPARE(phaseOnDisk(chosen)->phaseType(), int(Rinse));
     QVERIFY(!state().phaseLibraryModified);
 
@@ -331,6 +333,7 @@ void TestPhaseLibrary::saveAsLeavesTheOldFile() {
 
     QVERIFY(!state().phaseLibraryModified);
     QCOMPARE(rowNames(), (QStringList {"Long wash", "B"}));
+    QCOMPARE(ui().label_phaseName_phases->text(), QStringLiteral("Long wash"));
     QCOMPARE(phaseOnDisk(phaseFile("A.phs"))->time(), 1);
     QCOMPARE(phaseOnDisk(phaseFile("Long_wash.phs"))->time(), 20);
 
