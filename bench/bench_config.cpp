@@ -2,7 +2,7 @@
 // style sheets). Two configurations that differ in every group are opened in turn, from another
 // page of the tab, so that every open restyles. Run offscreen: QT_QPA_PLATFORM=offscreen
 // bench_config
-#include "dialogs.h"
+#include "benchdialogs.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
@@ -19,17 +19,6 @@
 #include <QTextStream>
 
 namespace {
-
-// Opens whichever file the benchmark names.
-class OpenFile : public Dialogs
-{
-public:
-    QString file;
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override {
-        return file;
-    }
-    int availableHeight() override { return 1080; }
-};
 
 QString writeConfiguration(const QString &name, int variant) {
     MachineConfig stored;
@@ -69,7 +58,7 @@ int main(int argc, char *argv[]) {
     const QString files[] = {writeConfiguration(QStringLiteral("a.cfg"), 0),
                              writeConfiguration(QStringLiteral("b.cfg"), 1)};
 
-    OpenFile dialogs;
+    BenchDialogs dialogs;
     MainWindow window(nullptr, &dialogs);
     auto *list = window.findChild<QListWidget *>(QStringLiteral("listWidget_Config_Washer"));
     window.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(4);

@@ -1,6 +1,6 @@
 // The Historical tab: opening a statistics file (read and paint all five tables) and switching
 // pages, as the user meets them. Run offscreen: QT_QPA_PLATFORM=offscreen bench_historical
-#include "dialogs.h"
+#include "benchdialogs.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
@@ -18,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every open dialog with the one file.
-class OpenAnswer : public Dialogs
-{
-public:
-    explicit OpenAnswer(const QString &file)
-        : file(file) { }
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override {
-        return file;
-    }
-    int availableHeight() override { return 1080; }
-
-private:
-    QString file;
-};
 
 // A full record: every counter set, and more errors than the tab shows.
 QString writeStatistics() {
@@ -76,7 +61,8 @@ int main(int argc, char *argv[]) {
     QTemporaryDir temporary;
     QDir::setCurrent(temporary.path());
 
-    OpenAnswer answer(writeStatistics());
+    BenchDialogs answer;
+    answer.file = writeStatistics();
     MainWindow window(nullptr, &answer);
     window.show();
     QApplication::processEvents();

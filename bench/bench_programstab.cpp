@@ -1,8 +1,8 @@
 // The Programs tab over the benchmark program (60 phases of 14 dosages): opening it, which reads
 // the file, rebuilds the phase list and shows the first phase, and pressing a row, which shows
 // that phase. Run offscreen: QT_QPA_PLATFORM=offscreen bench_programstab [runs]
+#include "benchdialogs.h"
 #include "benchprogram.h"
-#include "dialogs.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
@@ -23,17 +23,6 @@
 #include <vector>
 
 namespace {
-
-// Answers every open dialog with one file; asks the screen nothing.
-class BenchDialogs : public Dialogs
-{
-public:
-    QString file;
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override {
-        return file;
-    }
-    int availableHeight() override { return 1080; }
-};
 
 double median(std::vector<double> times) {
     std::sort(times.begin(), times.end());

@@ -1,7 +1,7 @@
 // The R.A.B.C. tab with long records: opening a record (reading it, filling the table and the
 // chart), one graph toggle, and printing the table to PDF at two lengths, whose ratio shows how
 // the cost grows. Run offscreen: QT_QPA_PLATFORM=offscreen bench_rabc
-#include "dialogs.h"
+#include "benchdialogs.h"
 #include "mainwindow.h"
 
 #include <documentfolders.h>
@@ -19,26 +19,6 @@
 #include <QTextStream>
 
 namespace {
-
-// Opens the file it is given and prints to a PDF file.
-class BenchDialogs : public Dialogs
-{
-public:
-    QString file;
-    QString pdf;
-
-    QString openFile(QWidget *, const QString &, const QString &, const QString &) override {
-        return file;
-    }
-    bool print(QWidget *, const QString &, const std::function<void(QPrinter *)> &render) override {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        render(&printer);
-        return true;
-    }
-    int availableHeight() override { return 1080; }
-};
 
 // A record of the given number of samples, a phase start every 240 of them.
 QString writeRecord(int samples) {
