@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "scripteddialogs.h"
+#include "windowtest.h"
 
 #include <documentfolders.h>
 #include <filemanager.h>
@@ -29,16 +30,6 @@ namespace {
 // Exact text of a double, so that a comparison does not forgive the last bit.
 QString exact(double value) {
     return QString::number(value, 'g', 17);
-}
-
-void writeSettings(bool celsius, int language, int currency) {
-    Settings settings;
-    settings.setTempCelsius(celsius);
-    settings.setLanguage(language);
-    settings.setCurrency(currency);
-    settings.setPath(DocumentFolders::settingsFilePath());
-    QDir().mkpath(DocumentFolders::folderPath(DocumentKind::Settings));
-    QVERIFY(FileManager().writeSettings(&settings));
 }
 
 void writePhaseFile(const QString &fileName, int time) {
@@ -155,21 +146,19 @@ private:
     QList<QPushButton *> currencyButtons();
     QList<QPushButton *> languageButtons();
 
-    std::unique_ptr<QTemporaryDir> temporary;
+    WindowFixture fixture;
+    std::unique_ptr<QTemporaryDir> &temporary = fixture.temporary;
     // The working directory of each test: a fresh folder inside temporary.
-    QString work;
-    QString startDirectory;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<MainWindow> window;
+    QString &work = fixture.work;
+    ScriptedDialogs &dialogs = fixture.dialogs;
+    std::unique_ptr<MainWindow> &window = fixture.window;
     QTemporaryDir servicesDirectory;
     ScriptedDialogs servicesDialogs;
     std::unique_ptr<MainWindow> services;
 };
 
 void TestMainWindow::initTestCase() {
-    Velmora::initResources();
-    // The tests close windows; that must not end anything.
-    QApplication::setQuitOnLastWindowClosed(false);
+    WindowFixture::start();
 }
 
 void TestMainWindow::cleanupTestCase() {
@@ -177,20 +166,11 @@ void TestMainWindow::cleanupTestCase() {
 }
 
 void TestMainWindow::init() {
-    startDirectory = QDir::currentPath();
-    temporary = std::make_unique<QTemporaryDir>();
-    QVERIFY(temporary->isValid());
-    work = temporary->filePath(QStringLiteral("work"));
-    QVERIFY(QDir().mkpath(work));
-    QVERIFY(QDir::setCurrent(work));
-    dialogs = ScriptedDialogs();
+    fixture.setUp();
 }
 
 void TestMainWindow::cleanup() {
-    window.reset();
-    QVERIFY2(dialogs.allAnswered(), "a scripted answer was not asked for");
-    QDir::setCurrent(startDirectory);
-    temporary.reset();
+    fixture.tearDown();
 }
 
 std::unique_ptr<MainWindow> TestMainWindow::makeWindow() {
@@ -378,7 +358,7 @@ void TestMainWindow::storedSettings() {
     QFETCH(double, coin);
     QFETCH(double, step);
 
-    writeSettings(celsius, language, currency);
+    WindowFixture::writeSettings(celsius, language, currency);
     window = makeWindow();
 
     QCOMPARE(ui().settings_button_temp_c->isChecked(), celsius);
