@@ -519,6 +519,10 @@ private:
     // The warnings every tab gives when a file could not be written, or read in full.
     void warnSaveFailed();
     void warnFileNotRead();
+    // Make the kind's folder when it is missing and ask for a file there: to read (with the
+    // kind's caption) or to save under ("Save as..."). Empty when the dialog is cancelled.
+    QString chooseFileToOpen(DocumentKind kind, const QString &caption, const QString &filter);
+    QString chooseFileToSave(DocumentKind kind, const QString &filter);
 
     // Both pictures behind the tab in currentTab. A tab switch also hides a library phase's
     // controls when no library row is chosen; closing the settings panel leaves them.
@@ -553,9 +557,6 @@ private:
     // Programs tab.
     // The printed listing of the program in memory.
     void writeProgramListing(QTextDocument *document);
-    // Makes the kind's folder when it is missing and asks for a file to read there; empty when
-    // the dialog is cancelled.
-    QString chooseFileToOpen(DocumentKind kind, const QString &caption, const QString &filter);
     bool mayDiscardProgram();
     // Puts program in the place of the current one, which is deleted with its phases.
     void replaceProgram(Program *replacement);

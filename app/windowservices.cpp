@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "mainwindowform.h"
 
+#include <documentfolders.h>
 #include <settings.h>
 #include <valuecodec.h>
 
@@ -34,6 +35,19 @@ void MainWindow::warnSaveFailed() {
 
 void MainWindow::warnFileNotRead() {
     dialogs->warning(this, tr("Warning"), tr("The file could not be read in full."));
+}
+
+QString MainWindow::chooseFileToOpen(DocumentKind kind, const QString &caption,
+                                     const QString &filter) {
+    const QString folder = DocumentFolders::folderPath(kind);
+    createDirectory(folder);
+    return dialogs->openFile(this, caption, folder, filter);
+}
+
+QString MainWindow::chooseFileToSave(DocumentKind kind, const QString &filter) {
+    const QString folder = DocumentFolders::folderPath(kind);
+    createDirectory(folder);
+    return dialogs->saveFile(this, tr("Save as..."), folder, filter);
 }
 
 double MainWindow::getTemp(int celsius) {

@@ -29,10 +29,8 @@ bool MainWindow::mayReplaceConfig() {
 void MainWindow::on_buttonOpenConfig_clicked() {
     if (!mayReplaceConfig())
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Config);
-    createDirectory(folder);
-    const QString file = dialogs->openFile(this, tr("Select a Configuration File"), folder,
-                                           tr("Config files (*.cfg)"));
+    const QString file = chooseFileToOpen(DocumentKind::Config, tr("Select a Configuration File"),
+                                          tr("Config files (*.cfg)"));
     if (file.isEmpty())
         return;
 
@@ -97,10 +95,7 @@ void MainWindow::on_buttonSaveConfigAs_clicked() {
 }
 
 void MainWindow::saveConfigUnderNewName() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Config);
-    createDirectory(folder);
-    const QString file
-        = dialogs->saveFile(this, tr("Save as..."), folder, tr("Config file (*.cfg)"));
+    const QString file = chooseFileToSave(DocumentKind::Config, tr("Config file (*.cfg)"));
     if (file.isEmpty())
         return;
 

@@ -35,10 +35,8 @@ void MainWindow::on_buttonOpenPricePlan_clicked() {
         && !askYesNoQuestion(tr("Warning"),
                              tr("There are unsaved changes, do you wish to continue?")))
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::PricePlan);
-    createDirectory(folder);
-    const QString file = dialogs->openFile(this, tr("Select a Price Plan File"), folder,
-                                           tr("Price plans (*.plan)"));
+    const QString file = chooseFileToOpen(DocumentKind::PricePlan, tr("Select a Price Plan File"),
+                                          tr("Price plans (*.plan)"));
     if (file.isEmpty())
         return;
 
@@ -100,10 +98,7 @@ void MainWindow::on_buttonSavePricePlanAs_clicked() {
 }
 
 void MainWindow::savePricePlanToChosenFile() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::PricePlan);
-    createDirectory(folder);
-    const QString file
-        = dialogs->saveFile(this, tr("Save as..."), folder, tr("Price plan (*.plan)"));
+    const QString file = chooseFileToSave(DocumentKind::PricePlan, tr("Price plan (*.plan)"));
     if (file.isEmpty())
         return;
 

@@ -181,9 +181,7 @@ void MainWindow::on_commentsPhases_textChanged() {
 }
 
 QString MainWindow::choosePhaseFileName() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Phase);
-    createDirectory(folder);
-    return dialogs->saveFile(this, tr("Save as..."), folder, tr("Phase file (*.phs)"));
+    return chooseFileToSave(DocumentKind::Phase, tr("Phase file (*.phs)"));
 }
 
 bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {

@@ -30,13 +30,6 @@ QString newProgramMarker() {
 
 } // namespace
 
-QString MainWindow::chooseFileToOpen(DocumentKind kind, const QString &caption,
-                                     const QString &filter) {
-    const QString folder = DocumentFolders::folderPath(kind);
-    createDirectory(folder);
-    return dialogs->openFile(this, caption, folder, filter);
-}
-
 bool MainWindow::mayDiscardProgram() {
     return !state.programModified
         || askYesNoQuestion(tr("Warning"),
@@ -105,10 +98,7 @@ void MainWindow::on_buttonSaveProgram_clicked() {
 void MainWindow::on_buttonSaveProgramAs_clicked() {
     if (program->path().isEmpty())
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Program);
-    createDirectory(folder);
-    const QString file
-        = dialogs->saveFile(this, tr("Save as..."), folder, tr("Program file (*.prg)"));
+    const QString file = chooseFileToSave(DocumentKind::Program, tr("Program file (*.prg)"));
     if (file.isEmpty())
         return;
 

@@ -17,10 +17,8 @@ const int maxCommentLength = 120;
 } // namespace
 
 void MainWindow::on_buttonOpenHistorical_clicked() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Historical);
-    createDirectory(folder);
-    const QString file = dialogs->openFile(this, tr("Select a Historical File"), folder,
-                                           tr("Historic files (*.sts)"));
+    const QString file = chooseFileToOpen(DocumentKind::Historical, tr("Select a Historical File"),
+                                          tr("Historic files (*.sts)"));
     if (file.isEmpty())
         return;
 
@@ -51,10 +49,7 @@ void MainWindow::on_buttonSaveHistoricalAs_clicked() {
 }
 
 bool MainWindow::saveHistoricalUnderNewName() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Historical);
-    createDirectory(folder);
-    const QString file
-        = dialogs->saveFile(this, tr("Save as..."), folder, tr("Historical file (*.sts)"));
+    const QString file = chooseFileToSave(DocumentKind::Historical, tr("Historical file (*.sts)"));
     if (file.isEmpty())
         return false;
 

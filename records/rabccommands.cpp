@@ -18,10 +18,8 @@ constexpr int maxCommentLength = 120;
 } // namespace
 
 void MainWindow::on_buttonOpenRABC_clicked() {
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Rabc);
-    createDirectory(folder);
     const QString file
-        = dialogs->openFile(this, tr("Select a RABC File"), folder, tr("RABC files (*.rabc)"));
+        = chooseFileToOpen(DocumentKind::Rabc, tr("Select a RABC File"), tr("RABC files (*.rabc)"));
     if (file.isEmpty())
         return;
 
@@ -50,10 +48,7 @@ void MainWindow::on_buttonSaveRABC_clicked() {
 void MainWindow::on_buttonSaveRABCAs_clicked() {
     if (rabc->path().isEmpty())
         return;
-    const QString folder = DocumentFolders::folderPath(DocumentKind::Rabc);
-    createDirectory(folder);
-    const QString file
-        = dialogs->saveFile(this, tr("Save as..."), folder, tr("RABC file (*.rabc)"));
+    const QString file = chooseFileToSave(DocumentKind::Rabc, tr("RABC file (*.rabc)"));
     if (file.isEmpty())
         return;
 
