@@ -655,7 +655,7 @@ private:
     // The printed statistics, in the installed language.
     void composeHistoricalPrint(QTextDocument *document);
     // Statistics read only in part are never saved over: Save asks for a new name.
-    bool historicalNeedsNewName = false;
+    bool historicalReadInPart = false;
 
     // Config tab.
     // Open and New ask first while the configuration has unsaved changes; false to keep it.
@@ -682,7 +682,7 @@ private:
     void showWelcomeCharactersLeft();
     // The configuration came from a file read only in part: it must not be written over that
     // file, so Save asks for a name.
-    bool configNeedsNewFile = false;
+    bool configReadInPart = false;
     // The language and currency buttons: one handler each, the index taken from the look table.
     void connectConfigIndexButtons();
     // The welcome text's pair: off empties the text, on stores nothing.

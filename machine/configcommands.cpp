@@ -38,7 +38,7 @@ void MainWindow::on_buttonOpenConfig_clicked() {
     config.reset(fileManager->readConfig(file, &complete));
     config->unpackVisibility();
     // What was not read would be written as defaults: zero levels and speeds, no model.
-    configNeedsNewFile = !complete;
+    configReadInPart = !complete;
     paint_Config_file();
     ui->commentsConfig->setEnabled(true);
     state.configModified = false;
@@ -67,7 +67,7 @@ void MainWindow::on_buttonCreateNewConfig_clicked() {
     config->setStandbyVisible(0);
     config->setMainVisible(0);
     config->setExeVisible(0);
-    configNeedsNewFile = false;
+    configReadInPart = false;
     paint_Config_file();
     ui->commentsConfig->setEnabled(true);
     state.configModified = false;
@@ -76,7 +76,7 @@ void MainWindow::on_buttonCreateNewConfig_clicked() {
 void MainWindow::on_buttonSaveConfig_clicked() {
     if (config->path().isEmpty())
         return;
-    if (config->path() == newConfigMarker() || configNeedsNewFile) {
+    if (config->path() == newConfigMarker() || configReadInPart) {
         saveConfigUnderNewName();
         return;
     }
@@ -107,7 +107,7 @@ void MainWindow::saveConfigUnderNewName() {
         warnSaveFailed();
         return;
     }
-    configNeedsNewFile = false;
+    configReadInPart = false;
     paint_Config_file();
     state.configModified = false;
 }

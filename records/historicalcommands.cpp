@@ -24,7 +24,7 @@ void MainWindow::on_buttonOpenHistorical_clicked() {
 
     bool complete = false;
     historical.reset(fileManager->readHistorical(file, &complete));
-    historicalNeedsNewName = !complete;
+    historicalReadInPart = !complete;
     paint_Historical_data();
     ui->commentsHistorics->setEnabled(true);
     if (!complete)
@@ -34,7 +34,7 @@ void MainWindow::on_buttonOpenHistorical_clicked() {
 void MainWindow::on_buttonSaveHistorical_clicked() {
     if (historical->path().isEmpty())
         return;
-    if (historicalNeedsNewName) {
+    if (historicalReadInPart) {
         saveHistoricalUnderNewName();
         return;
     }
@@ -61,7 +61,7 @@ bool MainWindow::saveHistoricalUnderNewName() {
         warnSaveFailed();
         return false;
     }
-    historicalNeedsNewName = false;
+    historicalReadInPart = false;
     paint_Historical_data();
     return true;
 }
