@@ -534,17 +534,6 @@ private:
     void fixWindowSize();
     void setUpSpinBoxes();
 
-    // R.A.B.C. tab.
-    // The printed documents of the tab as it stands: count rows of the sample table from row
-    // first (one printed page), and the chart as one inline picture.
-    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
-    std::unique_ptr<QTextDocument> rabcChartDocument();
-    // Flips one graph of the chart with its toggle button.
-    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
-    // The record was read only in part: Save asks for a new name so that it cannot overwrite
-    // the file it came from.
-    bool rabcReadInPart = false;
-
     // Settings panel.
     QPushButton *languageButton(int index) const;
     QPushButton *currencyButton(int index) const;
@@ -584,34 +573,6 @@ private:
     static CustomListWidget *phaseRow(const QListWidget *list, int row);
     // Gives row currentRow of list the selected look and every other row the plain one.
     static void markCurrentPhaseRow(const QListWidget *list, int currentRow);
-    // Phase editing, on both phase tabs. Every behaviour is written once and given the tab
-    // whose phase, controls and flags it works on.
-    enum class PhaseTab { Programs, Library };
-    PhasePanel phasePanel(PhaseTab tab);
-    QListWidget *phaseList(PhaseTab tab) const;
-    // The phase at the current row of the tab's list, with that row; null without one and
-    // while a fill runs, when there is nothing to edit.
-    Phase *phaseToEdit(PhaseTab tab, int *row) const;
-    // A Programs-tab edit marks the program; a library edit marks the library and its row.
-    void markPhaseEdited(PhaseTab tab);
-    void editPhaseTemperature(PhaseTab tab, int value);
-    void editCoolTemperature(PhaseTab tab, int value);
-    void editWashingRate(PhaseTab tab, bool move, int value);
-    void editPhaseTime(PhaseTab tab, bool washingFrame, int value);
-    void stepPhaseValue(PhaseTab tab, const PhaseStep &step);
-    void chooseWaterOutput(PhaseTab tab, int output);
-    void toggleWaterInput(PhaseTab tab, int input);
-    void toggleWaterRegulation(PhaseTab tab);
-    void togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch);
-    void switchCoolingOn(PhaseTab tab);
-    void switchCoolingOff(PhaseTab tab);
-    // Stores no cooling and pins the cool field to 0; the caller marks the edit.
-    void showCoolingOff(const PhasePanel &panel, Phase *phase);
-    void switchDosage(PhaseTab tab, int number);
-    void cycleDosageStart(PhaseTab tab, int number);
-    // The time (or else the delay) box of dosage column number.
-    void editDosageBox(PhaseTab tab, int number, bool time, int value);
-    void updateDosageDelayMaxima(PhaseTab tab);
 
     // Phases tab.
     // The selected library phase and its row: the library list's current row, when it names a
@@ -642,6 +603,46 @@ private:
     void closeNewPhasePopup();
     void chooseNewPhaseKind(int number);
     const PhaseKind &chosenNewPhaseKind() const;
+
+    // Phase editing, on both phase tabs. Every behaviour is written once and given the tab
+    // whose phase, controls and flags it works on.
+    enum class PhaseTab { Programs, Library };
+    PhasePanel phasePanel(PhaseTab tab);
+    QListWidget *phaseList(PhaseTab tab) const;
+    // The phase at the current row of the tab's list, with that row; null without one and
+    // while a fill runs, when there is nothing to edit.
+    Phase *phaseToEdit(PhaseTab tab, int *row) const;
+    // A Programs-tab edit marks the program; a library edit marks the library and its row.
+    void markPhaseEdited(PhaseTab tab);
+    void editPhaseTemperature(PhaseTab tab, int value);
+    void editCoolTemperature(PhaseTab tab, int value);
+    void editWashingRate(PhaseTab tab, bool move, int value);
+    void editPhaseTime(PhaseTab tab, bool washingFrame, int value);
+    void stepPhaseValue(PhaseTab tab, const PhaseStep &step);
+    void chooseWaterOutput(PhaseTab tab, int output);
+    void toggleWaterInput(PhaseTab tab, int input);
+    void toggleWaterRegulation(PhaseTab tab);
+    void togglePhaseSwitch(PhaseTab tab, const PhaseSwitch &phaseSwitch);
+    void switchCoolingOn(PhaseTab tab);
+    void switchCoolingOff(PhaseTab tab);
+    // Stores no cooling and pins the cool field to 0; the caller marks the edit.
+    void showCoolingOff(const PhasePanel &panel, Phase *phase);
+    void switchDosage(PhaseTab tab, int number);
+    void cycleDosageStart(PhaseTab tab, int number);
+    // The time (or else the delay) box of dosage column number.
+    void editDosageBox(PhaseTab tab, int number, bool time, int value);
+    void updateDosageDelayMaxima(PhaseTab tab);
+
+    // R.A.B.C. tab.
+    // The printed documents of the tab as it stands: count rows of the sample table from row
+    // first (one printed page), and the chart as one inline picture.
+    std::unique_ptr<QTextDocument> rabcTableDocument(int first, int count);
+    std::unique_ptr<QTextDocument> rabcChartDocument();
+    // Flips one graph of the chart with its toggle button.
+    void toggleRabcGraph(int graph, bool &visible, QPushButton *button, const QString &picture);
+    // The record was read only in part: Save asks for a new name so that it cannot overwrite
+    // the file it came from.
+    bool rabcReadInPart = false;
 
     // Historical tab.
     // The frame, list row, background and button looks of page 1 to 5.
