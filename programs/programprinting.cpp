@@ -4,6 +4,7 @@
 
 #include "currencytable.h"
 #include "dialogs.h"
+#include "mainwindowform.h"
 #include "waitcursor.h"
 
 #include <dosage.h>
@@ -12,6 +13,7 @@
 #include <settings.h>
 #include <valuecodec.h>
 
+#include <QLocale>
 #include <QPrinter>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -85,9 +87,13 @@ void MainWindow::writeProgramListing(QTextDocument *document) {
     listing.setFormat(true, 14);
     labelled(tr("Program"), parseTextForDegreeSymbol(program->name()));
 
-    // The price as the tab shows it: money, with the currency's sign after it.
+    // The price as the tab shows it: money written as its field writes it (the user's decimal
+    // sign, no group separator), with the currency's sign after it.
     listing.setFormat(false, 10);
-    QString price = QString::number(getCurrency(program->price()), 'f', 2);
+    QLocale numbers = ui->label_program_price->locale();
+    numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
+    QString price
+        = numbers.toString(getCurrency(program->price()), 'f', ui->label_program_price->decimals());
     const QString symbol = CurrencyTable::symbol(settings->currency()).trimmed();
     if (!symbol.isEmpty())
         price += QLatin1Char(' ') + symbol;

@@ -214,27 +214,50 @@ void TestProgramPrinting::listing() {
 void TestProgramPrinting::price_data() {
     QTest::addColumn<int>("currency");
     QTest::addColumn<double>("pulses");
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("pound, coin 0.5") << 27 << 3.0 << QStringLiteral("Price: 1.50 \u00A3");
-    QTest::newRow("dollar, coin 0.25") << 22 << 7.0 << QStringLiteral("Price: 1.75 $");
-    QTest::newRow("sign with leading blanks") << 2 << 3.0 << QStringLiteral("Price: 0.15 \uFDFC");
-    QTest::newRow("no sign") << 69 << 3.0 << QStringLiteral("Price: 150.00");
+    const QString c = QStringLiteral("C");
+    QTest::newRow("pound, coin 0.5") << 27 << 3.0 << c << QStringLiteral("Price: 1.50 \u00A3");
+    QTest::newRow("dollar, coin 0.25") << 22 << 7.0 << c << QStringLiteral("Price: 1.75 $");
+    QTest::newRow("sign with leading blanks")
+        << 2 << 3.0 << c << QStringLiteral("Price: 0.15 \uFDFC");
+    QTest::newRow("no sign") << 69 << 3.0 << c << QStringLiteral("Price: 150.00");
     QTest::newRow("above the field's maximum")
-        << 72 << 20.0 << QStringLiteral("Price: 2000.00 ") + CurrencyTable::symbol(72);
-    QTest::newRow("currency without a row") << 99 << 3.0 << QStringLiteral("Price: 3.00");
+        << 72 << 20.0 << c << QStringLiteral("Price: 2000.00 ") + CurrencyTable::symbol(72);
+    QTest::newRow("currency without a row") << 99 << 3.0 << c << QStringLiteral("Price: 3.00");
+    // The field writes numbers as the user's system does, and so does the listing.
+    QTest::newRow("decimal comma")
+        << 26 << 3.0 << QStringLiteral("de_DE") << QStringLiteral("Price: 1,50 \u20AC");
+    QTest::newRow("decimal comma, no group separator")
+        << 72 << 20.0 << QStringLiteral("de_DE")
+        << QStringLiteral("Price: 2000,00 ") + CurrencyTable::symbol(72);
 }
 
 void TestProgramPrinting::price() {
     QFETCH(int, currency);
     QFETCH(double, pulses);
+    QFETCH(QString, locale);
     QFETCH(QString, line);
 
+    // The locale of the widgets made from here on; the next test gets the previous one back.
+    struct DefaultLocale
+    {
+        QLocale previous;
+        ~DefaultLocale() { QLocale::setDefault(previous); }
+    } restore;
+    QLocale::setDefault(QLocale(locale));
     MainWindow &window = windowWithProgram(true, currency, {}, pulses);
     QTextDocument document;
     WindowTest::programListing(window, &document);
     QCOMPARE(document.toPlainText().section('\n', 1, 1), line);
     QCOMPARE(WindowTest::program(window)->price(), pulses);
+
+    // Written as the field writes it, wherever the field can show it.
+    QVERIFY(QMetaObject::invokeMethod(&window, "setProgramTabInfoFromProgramInMemory"));
+    const QDoubleSpinBox *field = fixture.ui().label_program_price;
+    if (field->value() < field->maximum())
+        QVERIFY2(line.contains(": " + field->text()), qPrintable(field->text()));
 }
 
 void TestProgramPrinting::formats() {
