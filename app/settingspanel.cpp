@@ -92,6 +92,8 @@ void MainWindow::applySettingsLanguage() {
     // A catalogue that does not load leaves the translator empty: the source texts show.
     translator->load(AppLanguageTable::catalogue(settings->language()),
                      QStringLiteral(":/Languages"));
+    // Installed once: installing it again would only lengthen the application's list.
+    QCoreApplication::removeTranslator(translator.get());
     QCoreApplication::installTranslator(translator.get());
 }
 
