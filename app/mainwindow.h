@@ -585,6 +585,9 @@ private:
     // The library has nothing left to save, unless it still holds a phase that has no file:
     // then it stays modified at that phase's row, so that no new phase is dropped unasked.
     void clearLibraryModified();
+    // The edits of this row are settled. A phase of another row whose write failed when all
+    // were saved keeps the library modified.
+    void settleLibraryRow(int row);
     // Asks where to save a library phase; empty when cancelled.
     QString choosePhaseFileName();
     // Writes phase to file under the file's name; a failed write leaves path and name as they

@@ -56,6 +56,11 @@ void MainWindow::clearLibraryModified() {
     }
 }
 
+void MainWindow::settleLibraryRow(int row) {
+    if (!state.phaseLibraryModified || state.lastEditedLibraryRow == row)
+        clearLibraryModified();
+}
+
 void MainWindow::paint_phase_tab() {
     rebuildLibraryRows();
     // The rebuild shows every row; a filter that is on must go on hiding what it hides.
@@ -206,7 +211,7 @@ void MainWindow::saveSelectedLibraryPhaseAs(Phase *phase) {
     }
     // Through the name slot the row takes the new name as well.
     ui->label_phase_name->setText(phase->phaseName());
-    clearLibraryModified();
+    settleLibraryRow(selectedLibraryRow());
 }
 
 void MainWindow::on_buttonSavePhase_clicked() {
@@ -222,7 +227,7 @@ void MainWindow::on_buttonSavePhase_clicked() {
         warnSaveFailed();
         return;
     }
-    clearLibraryModified();
+    settleLibraryRow(selectedLibraryRow());
 }
 
 void MainWindow::on_buttonSavePhaseAs_clicked() {
@@ -296,6 +301,10 @@ void MainWindow::on_buttonDeletePhase_clicked() {
         QFile::remove(phase->path());
     phaseLibrary->setPhases(phases);
     delete phase;
+    // The edited row leaves with its phase, or moves up with the rows after it.
+    const bool editedRowGone = state.lastEditedLibraryRow == row;
+    if (state.lastEditedLibraryRow > row)
+        --state.lastEditedLibraryRow;
 
     paint_phase_tab();
     if (phases.isEmpty()) {
@@ -305,7 +314,8 @@ void MainWindow::on_buttonDeletePhase_clicked() {
         ui->listWidgetPhaseLibrary->setCurrentRow(row);
         paint_phase(phases.at(row));
     }
-    clearLibraryModified();
+    if (editedRowGone || !state.phaseLibraryModified)
+        clearLibraryModified();
 }
 
 void MainWindow::on_pushButtonPhaseType1_clicked() {

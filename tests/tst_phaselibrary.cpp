@@ -78,6 +78,8 @@ private slots:
     void failedSaveKeepsThePhase_data();
     void failedSaveKeepsThePhase();
     void saveAsLeavesTheOldFile();
+    void phaseLeftUnsavedStaysModified_data();
+    void phaseLeftUnsavedStaysModified();
     void saveAllWithACancelledDialog();
     void deletePhase_data();
     void deletePhase();
@@ -319,6 +321,43 @@ void TestPhaseLibrary::failedSaveKeepsThePhase() {
     QCOMPARE(ui().label_phase_name->text(), name);
     QCOMPARE(rowNames().last(), name);
     QVERIFY(state().phaseLibraryModified);
+}
+
+void TestPhaseLibrary::phaseLeftUnsavedStaysModified_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("save") << QStringLiteral("buttonSavePhase");
+    QTest::newRow("save as") << QStringLiteral("buttonSavePhaseAs");
+    QTest::newRow("delete") << QStringLiteral("buttonDeletePhase");
+}
+
+// A phase whose write failed while leaving it keeps the library modified, whatever the user
+// then does with another phase; else its edit would go unasked when the window closes.
+void TestPhaseLibrary::phaseLeftUnsavedStaysModified() {
+    QFETCH(QString, command);
+    writeLibrary({Washing, Washing, Washing});
+    openWindow();
+    pressRow(2);
+    phases().at(2)->setTime(30);
+    state().phaseLibraryModified = true;
+    state().lastEditedLibraryRow = 2;
+    const QString blocked = phaseFile(QStringLiteral("C.phs"));
+    QVERIFY(QFile::remove(blocked) && QDir().mkpath(blocked));
+    fixture.dialogs.answerQuestion(true);
+    fixture.dialogs.answerWarning();
+    pressRow(0);
+    QVERIFY(state().phaseLibraryModified);
+
+    if (command == QLatin1String("buttonSavePhaseAs"))
+        fixture.dialogs.answerSaveFile(phaseFile(QStringLiteral("Other.phs")));
+    QTest::mouseClick(fixture.window->findChild<QPushButton *>(command), Qt::LeftButton);
+
+    QVERIFY(state().phaseLibraryModified);
+    QCOMPARE(phases().at(state().lastEditedLibraryRow)->time(), 30);
+    fixture.dialogs.answerQuestion(false);
+    QVERIFY(fixture.window->close());
+    QCOMPARE(
+        fixture.dialogs.texts().last(),
+        QStringLiteral("There are unsaved changes in phase library, do you wish to save them?"));
 }
 
 void TestPhaseLibrary::saveAsLeavesTheOldFile() {
