@@ -593,6 +593,9 @@ private:
     // Writes phase to file under the file's name; a failed write leaves path and name as they
     // were.
     bool writeLibraryPhaseTo(Phase *phase, const QString &file);
+    // A phase saved over the file of another library phase takes its place: the other one has no
+    // file of its own any more, and writing it again would undo the save.
+    void dropPhasesSavedOver(Phase *saved);
     // Save As of the selected phase, which the save of a new phase is as well.
     void saveSelectedLibraryPhaseAs(Phase *phase);
     void rebuildLibraryRows();

@@ -16,6 +16,7 @@
 #include <valuecodec.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalBlocker>
 
 namespace {
@@ -194,11 +195,44 @@ bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
     const QString oldName = phase->phaseName();
     phase->setPath(file);
     phase->setPhaseName(ValueCodec::displayNameFromPath(file));
-    if (fileManager->writePhase(phase))
+    if (fileManager->writePhase(phase)) {
+        dropPhasesSavedOver(phase);
         return true;
+    }
     phase->setPath(oldPath);
     phase->setPhaseName(oldName);
     return false;
+}
+
+void MainWindow::dropPhasesSavedOver(Phase *saved) {
+    const QFileInfo file(saved->path());
+    Phase *const selected = selectedLibraryPhase();
+    QList<Phase *> phases = phaseLibrary->phases();
+    QList<Phase *> dropped;
+    bool editedDropped = false;
+    for (int row = phases.size() - 1; row >= 0; --row) {
+        Phase *other = phases.at(row);
+        if (other == saved || other->path().isEmpty() || other->path() == newPhaseMarker()
+            || QFileInfo(other->path()) != file)
+            continue;
+        dropped.append(phases.takeAt(row));
+        editedDropped = editedDropped || state.lastEditedLibraryRow == row;
+        if (state.lastEditedLibraryRow > row)
+            --state.lastEditedLibraryRow;
+    }
+    if (dropped.isEmpty())
+        return;
+    phaseLibrary->setPhases(phases);
+    qDeleteAll(dropped);
+    if (editedDropped)
+        state.lastEditedLibraryRow = phases.indexOf(saved);
+
+    paint_phase_tab();
+    const int current = phases.indexOf(selected);
+    if (current >= 0)
+        ui->listWidgetPhaseLibrary->setCurrentRow(current);
+    else
+        hideLibraryPhase();
 }
 
 void MainWindow::saveSelectedLibraryPhaseAs(Phase *phase) {
@@ -238,12 +272,12 @@ void MainWindow::on_buttonSavePhaseAs_clicked() {
 }
 
 bool MainWindow::saveChangesInAllPhaseLibrary() {
-    int firstUnsaved = -1;
+    Phase *firstUnsaved = nullptr;
     bool writeFailed = false;
     const QList<Phase *> phases = phaseLibrary->phases();
-    for (int row = 0; row < phases.size(); ++row) {
-        Phase *phase = phases.at(row);
-        if (phase->path().isEmpty())
+    for (Phase *phase : phases) {
+        // A new phase saved over this one's file in this pass has taken its place.
+        if (!phaseLibrary->phases().contains(phase) || phase->path().isEmpty())
             continue;
         bool saved;
         if (phase->path() == newPhaseMarker()) {
@@ -251,6 +285,7 @@ bool MainWindow::saveChangesInAllPhaseLibrary() {
             saved = !file.isEmpty() && writeLibraryPhaseTo(phase, file);
             writeFailed = writeFailed || (!file.isEmpty() && !saved);
             if (saved) {
+                const int row = phaseLibrary->phases().indexOf(phase);
                 refreshLibraryRow(row);
                 if (row == selectedLibraryRow())
                     ui->label_phase_name->setText(phase->phaseName());
@@ -259,15 +294,15 @@ bool MainWindow::saveChangesInAllPhaseLibrary() {
             saved = fileManager->writePhase(phase);
             writeFailed = writeFailed || !saved;
         }
-        if (!saved && firstUnsaved < 0)
-            firstUnsaved = row;
+        if (!saved && !firstUnsaved)
+            firstUnsaved = phase;
     }
     if (writeFailed)
         warnSaveFailed();
-    if (firstUnsaved < 0)
+    if (!firstUnsaved)
         return true;
     state.phaseLibraryModified = true;
-    state.lastEditedLibraryRow = firstUnsaved;
+    state.lastEditedLibraryRow = phaseLibrary->phases().indexOf(firstUnsaved);
     return false;
 }
 

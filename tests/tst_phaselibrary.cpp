@@ -80,6 +80,8 @@ private slots:
     void saveAsLeavesTheOldFile();
     void phaseLeftUnsavedStaysModified_data();
     void phaseLeftUnsavedStaysModified();
+    void savedOverAnotherPhase_data();
+    void savedOverAnotherPhase();
     void saveAllWithACancelledDialog();
     void deletePhase_data();
     void deletePhase();
@@ -358,6 +360,44 @@ void TestPhaseLibrary::phaseLeftUnsavedStaysModified() {
     QCOMPARE(
         fixture.dialogs.texts().last(),
         QStringLiteral("There are unsaved changes in phase library, do you wish to save them?"));
+}
+
+void TestPhaseLibrary::savedOverAnotherPhase_data() {
+    QTest::addColumn<bool>("newPhase");
+    QTest::newRow("save as") << false;
+    QTest::newRow("new phase, saved on leaving it") << true;
+}
+
+// Saved over the file of another library phase, a phase takes that phase's place; the stale
+// one, written again when all are saved, would silently undo the save.
+void TestPhaseLibrary::savedOverAnotherPhase() {
+    QFETCH(bool, newPhase);
+    writeLibrary({Washing, Washing, Washing});
+    openWindow();
+    const QString target = phaseFile(QStringLiteral("B.phs"));
+    if (newPhase) {
+        createPhase(3);
+        phases().last()->setTime(44);
+        fixture.dialogs.answerQuestion(true);
+        fixture.dialogs.answerSaveFile(target);
+        pressRow(0);
+    } else {
+        pressRow(0);
+        phases().at(0)->setTime(44);
+        fixture.dialogs.answerSaveFile(target);
+        QTest::mouseClick(ui().buttonSavePhaseAs, Qt::LeftButton);
+    }
+
+    QCOMPARE(phaseOnDisk(target)->time(), 44);
+    const QStringList expected = newPhase ? QStringList {"A", "C", "B"} : QStringList {"B", "C"};
+    QCOMPARE(rowNames(), expected);
+    QCOMPARE(phases().size(), expected.size());
+    QCOMPARE(phases().at(list()->currentRow())->phaseName(),
+             QString::fromLatin1(newPhase ? "A" : "B"));
+    state().phaseLibraryModified = true;
+    fixture.dialogs.answerQuestion(true);
+    QVERIFY(fixture.window->close());
+    QCOMPARE(phaseOnDisk(target)->time(), 44);
 }
 
 void TestPhaseLibrary::saveAsLeavesTheOldFile() {
