@@ -582,14 +582,14 @@ private:
     int selectedLibraryRow() const;
     // An edit of the selected library phase: the library is modified, at the current row.
     void libraryPhaseEdited();
-    // The library has nothing left to save, unless it still holds a phase that has no file:
-    // then it stays modified at that phase's row, so that no new phase is dropped unasked.
+    // The library has nothing left to save, unless it still holds a phase that has no file or
+    // whose last write failed: then it stays modified at that phase's row, so that no such edit
+    // is dropped unasked.
     void clearLibraryModified();
-    // The edits of this row are settled. A phase of another row whose write failed when all
-    // were saved keeps the library modified.
-    void settleLibraryRow(int row);
     // Asks where to save a library phase; empty when cancelled.
     QString choosePhaseFileName();
+    // Writes phase to its own file, keeping count of a failed write.
+    bool writeLibraryPhase(const Phase *phase);
     // Writes phase to file under the file's name; a failed write leaves path and name as they
     // were.
     bool writeLibraryPhaseTo(Phase *phase, const QString &file);
@@ -609,6 +609,8 @@ private:
     void closeNewPhasePopup();
     void chooseNewPhaseKind(int number);
     const PhaseKind &chosenNewPhaseKind() const;
+    // Library phases whose last write failed: their edits are in no file.
+    QList<const Phase *> libraryPhasesNotWritten;
 
     // Phase editing, on both phase tabs. Every behaviour is written once and given the tab
     // whose phase, controls and flags it works on.

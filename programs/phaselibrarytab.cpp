@@ -49,17 +49,13 @@ void MainWindow::clearLibraryModified() {
     state.phaseLibraryModified = false;
     const QList<Phase *> phases = phaseLibrary->phases();
     for (int row = 0; row < phases.size(); ++row) {
-        if (phases.at(row)->path() == newPhaseMarker()) {
+        if (phases.at(row)->path() == newPhaseMarker()
+            || libraryPhasesNotWritten.contains(phases.at(row))) {
             state.phaseLibraryModified = true;
             state.lastEditedLibraryRow = row;
             return;
         }
     }
-}
-
-void MainWindow::settleLibraryRow(int row) {
-    if (!state.phaseLibraryModified || state.lastEditedLibraryRow == row)
-        clearLibraryModified();
 }
 
 void MainWindow::paint_phase_tab() {
@@ -192,12 +188,21 @@ QString MainWindow::choosePhaseFileName() {
     return chooseFileToSave(DocumentKind::Phase, tr("Phase file (*.phs)"));
 }
 
+bool MainWindow::writeLibraryPhase(const Phase *phase) {
+    libraryPhasesNotWritten.removeAll(phase);
+    if (fileManager->writePhase(phase))
+        return true;
+    libraryPhasesNotWritten.append(phase);
+    return false;
+}
+
 bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
     const QString oldPath = phase->path();
     const QString oldName = phase->phaseName();
     phase->setPath(file);
     phase->setPhaseName(ValueCodec::displayNameFromPath(file));
     if (fileManager->writePhase(phase)) {
+        libraryPhasesNotWritten.removeAll(phase);
         dropPhasesSavedOver(phase);
         return true;
     }
@@ -218,6 +223,7 @@ void MainWindow::dropPhasesSavedOver(Phase *saved) {
             || QFileInfo(other->path()) != file)
             continue;
         dropped.append(phases.takeAt(row));
+        libraryPhasesNotWritten.removeAll(dropped.last());
         editedDropped = editedDropped || state.lastEditedLibraryRow == row;
         if (state.lastEditedLibraryRow > row)
             --state.lastEditedLibraryRow;
@@ -247,7 +253,7 @@ void MainWindow::saveSelectedLibraryPhaseAs(Phase *phase) {
     }
     // Through the name slot the row takes the new name as well.
     ui->label_phase_name->setText(phase->phaseName());
-    settleLibraryRow(selectedLibraryRow());
+    clearLibraryModified();
 }
 
 void MainWindow::on_buttonSavePhase_clicked() {
@@ -259,11 +265,11 @@ void MainWindow::on_buttonSavePhase_clicked() {
         saveSelectedLibraryPhaseAs(phase);
         return;
     }
-    if (!fileManager->writePhase(phase)) {
+    if (!writeLibraryPhase(phase)) {
         warnSaveFailed();
         return;
     }
-    settleLibraryRow(selectedLibraryRow());
+    clearLibraryModified();
 }
 
 void MainWindow::on_buttonSavePhaseAs_clicked() {
@@ -293,7 +299,7 @@ bool MainWindow::saveChangesInAllPhaseLibrary() {
                     ui->label_phase_name->setText(phase->phaseName());
             }
         } else {
-            saved = fileManager->writePhase(phase);
+            saved = writeLibraryPhase(phase);
             writeFailed = writeFailed || !saved;
         }
         if (!saved && !firstUnsaved)
@@ -313,6 +319,7 @@ void MainWindow::reReadAllPhaseLibrary() {
     reread->setDirectory(DocumentFolders::folderPath(DocumentKind::Phase));
     reread->reload(fileManager.get());
     phaseLibrary = std::move(reread);
+    libraryPhasesNotWritten.clear();
 
     // Whether or not the number of phases changed, the rows show the new phases and the current
     // row stays where it was, when it still names a phase.
@@ -337,11 +344,8 @@ void MainWindow::on_buttonDeletePhase_clicked() {
     if (!phase->path().isEmpty() && phase->path() != newPhaseMarker())
         QFile::remove(phase->path());
     phaseLibrary->setPhases(phases);
+    libraryPhasesNotWritten.removeAll(phase);
     delete phase;
-    // The edited row leaves with its phase, or moves up with the rows after it.
-    const bool editedRowGone = state.lastEditedLibraryRow == row;
-    if (state.lastEditedLibraryRow > row)
-        --state.lastEditedLibraryRow;
 
     paint_phase_tab();
     if (phases.isEmpty()) {
@@ -351,8 +355,7 @@ void MainWindow::on_buttonDeletePhase_clicked() {
         ui->listWidgetPhaseLibrary->setCurrentRow(row);
         paint_phase(phases.at(row));
     }
-    if (editedRowGone || !state.phaseLibraryModified)
-        clearLibraryModified();
+    clearLibraryModified();
 }
 
 void MainWindow::on_pushButtonPhaseType1_clicked() {

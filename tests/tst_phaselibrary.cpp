@@ -330,6 +330,7 @@ void TestPhaseLibrary::phaseLeftUnsavedStaysModified_data() {
     QTest::newRow("save") << QStringLiteral("buttonSavePhase");
     QTest::newRow("save as") << QStringLiteral("buttonSavePhaseAs");
     QTest::newRow("delete") << QStringLiteral("buttonDeletePhase");
+    QTest::newRow("new phase, saved") << QStringLiteral("buttonCreatePhase");
 }
 
 // A phase whose write failed while leaving it keeps the library modified, whatever the user
@@ -349,6 +350,13 @@ void TestPhaseLibrary::phaseLeftUnsavedStaysModified() {
     pressRow(0);
     QVERIFY(state().phaseLibraryModified);
 
+    if (command == QLatin1String("buttonCreatePhase")) {
+        // The pop-up tries all once more; the new phase is then saved on its own, as Save As.
+        fixture.dialogs.answerQuestion(true);
+        fixture.dialogs.answerWarning();
+        createPhase(3);
+        command = QStringLiteral("buttonSavePhaseAs");
+    }
     if (command == QLatin1String("buttonSavePhaseAs"))
         fixture.dialogs.answerSaveFile(phaseFile(QStringLiteral("Other.phs")));
     QTest::mouseClick(fixture.window->findChild<QPushButton *>(command), Qt::LeftButton);
