@@ -177,8 +177,6 @@ void MainWindow::on_commentsPhases_textChanged() {
     const QString text = ui->commentsPhases->toPlainText();
     if (text.size() <= maxPhaseCommentsLength) {
         phase->setComments(text);
-        // The comments go into the phase's file: an edit that closing must not drop unasked.
-        libraryPhaseEdited();
         return;
     }
     putBackComments(ui->commentsPhases, phase->comments());

@@ -632,14 +632,10 @@ void TestPhaseLibrary::nameAndCommentsLimits() {
     ui().label_phase_name->setText(name40 + QLatin1Char('x'));
     QCOMPARE(ui().label_phase_name->text(), name40);
     QCOMPARE(phase->phaseName(), name40);
-    QVERIFY(!state().phaseLibraryModified);
 
     const QString comments120(120, QLatin1Char('c'));
     ui().commentsPhases->setPlainText(comments120);
     QCOMPARE(phase->comments(), comments120);
-    // Comments are kept in the phase's file: closing asks about them.
-    QVERIFY(state().phaseLibraryModified);
-    QCOMPARE(state().lastEditedLibraryRow, 0);
     QTest::keyClick(ui().commentsPhases, Qt::Key_X);
     QCOMPARE(ui().commentsPhases->toPlainText(), comments120);
     QCOMPARE(phase->comments(), comments120);
@@ -648,6 +644,8 @@ void TestPhaseLibrary::nameAndCommentsLimits() {
     QTest::keyClick(ui().commentsPhases, Qt::Key_X);
     QCOMPARE(ui().commentsPhases->toPlainText(), comments120);
     QCOMPARE(ui().commentsPhases->textCursor().position(), 120);
+    // Neither is an edit that the question guards.
+    QVERIFY(!state().phaseLibraryModified);
 }
 
 void TestPhaseLibrary::nothingWithoutACurrentRow() {
