@@ -1089,13 +1089,14 @@ void TestPhaseEditing::slotsAnswerTheirControls() {
     QCOMPARE(controls.size(), 1);
     QObject *sender = controls.first();
     QVERIFY2(sender->metaObject()->indexOfSignal(signal.constData()) >= 0, signal.constData());
+    // QObject::receivers() is protected: reached through a member pointer named in a subclass,
+    // since casting the sender to a class it is not would be undefined.
     struct Receivers : QObject
     {
-        using QObject::receivers;
+        static auto count() { return &Receivers::receivers; }
     };
     const QByteArray signalCode = "2" + signal;
-    const auto receivers
-        = [&] { return static_cast<Receivers *>(sender)->receivers(signalCode.constData()); };
+    const auto receivers = [&] { return (sender->*Receivers::count())(signalCode.constData()); };
     if (slot.startsWith("on_" + control.toLatin1() + '_')) {
         // Connected by name: exactly this connection, and no other, runs on the signal.
         QVERIFY(
