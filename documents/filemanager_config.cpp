@@ -200,7 +200,7 @@ const ConfigElement *element(const QStringRef &name) {
 // The scan is flat: each element counts wherever it stands, and a repeated one overwrites.
 MachineConfig *FileManager::readConfig(const QString &path, bool *complete) const {
     auto *config = new MachineConfig;
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("config_washer"));
     XmlFile::takePath(input, path, config, "Error opening Config file\n");
 
     QXmlStreamReader &reader = input.reader();
@@ -218,7 +218,7 @@ MachineConfig *FileManager::readConfig(const QString &path, bool *complete) cons
     if (reader.hasError())
         XmlFile::diagnostic("Error parsing Config file\n");
     if (complete)
-        *complete = input.isComplete();
+        *complete = input.isComplete() && input.isOwnKind();
     return config;
 }
 

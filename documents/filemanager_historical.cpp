@@ -113,7 +113,7 @@ void writeBlock(QXmlStreamWriter &w, const QString &name, const HistoricalCounte
 
 HistoricalRecord *FileManager::readHistorical(const QString &path, bool *complete) const {
     auto *record = new HistoricalRecord;
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("values"));
     XmlFile::takePath(input, path, record, "Error opening historical file\n");
 
     QXmlStreamReader &reader = input.reader();
@@ -124,7 +124,7 @@ HistoricalRecord *FileManager::readHistorical(const QString &path, bool *complet
         }
     }
     if (complete)
-        *complete = input.isComplete();
+        *complete = input.isComplete() && input.isOwnKind();
     return record;
 }
 

@@ -68,7 +68,7 @@ void writeList(QXmlStreamWriter &w, const QString &name, const QString &item,
 
 PricePlan *FileManager::readPricePlan(const QString &path, bool *complete) const {
     auto *plan = new PricePlan;
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("Plan"));
     XmlFile::takePath(input, path, plan, "Error opening Price plan file\n");
 
     QXmlStreamReader &reader = input.reader();
@@ -79,7 +79,7 @@ PricePlan *FileManager::readPricePlan(const QString &path, bool *complete) const
     if (reader.hasError())
         XmlFile::diagnostic("Error reading Price plan file\n");
     if (complete)
-        *complete = input.isComplete();
+        *complete = input.isComplete() && input.isOwnKind();
     return plan;
 }
 

@@ -249,7 +249,7 @@ void reportWriteFailure(const QString &path) {
 Program *FileManager::readProgram(const QString &path, bool *complete) const {
     const QString name = displayNameFromPath(path);
     auto program = std::make_unique<Program>();
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("program"));
     XmlFile::takePath(input, path, program.get(), "Error reading\n");
 
     const PhaseFormat inProgram;
@@ -268,10 +268,10 @@ Program *FileManager::readProgram(const QString &path, bool *complete) const {
         }
     }
 
-    const bool whole = input.isComplete();
+    const bool parsed = input.isComplete();
     if (complete)
-        *complete = whole;
-    if (!whole) {
+        *complete = parsed && input.isOwnKind();
+    if (!parsed) {
         XmlFile::diagnostic("XML contains errors\n");
         return new Program;
     }
@@ -313,7 +313,7 @@ Phase *FileManager::readPhase(const QString &path, bool *complete) const {
     phaseFile.fileName = displayNameFromPath(path);
 
     auto phase = std::make_unique<Phase>();
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("phase"));
     XmlFile::takePath(input, path, phase.get(), "Error reading\n");
 
     QXmlStreamReader &reader = input.reader();
@@ -328,10 +328,11 @@ Phase *FileManager::readPhase(const QString &path, bool *complete) const {
         readPhaseContent(input, *phase, phaseFile);
     }
 
-    const bool whole = input.isComplete();
+    const bool parsed = input.isComplete();
+    // One phase cannot hold what two phase elements hold: such a file is not read in full.
     if (complete)
-        *complete = whole;
-    if (!whole) {
+        *complete = parsed && input.isOwnKind() && input.kindElementCount() == 1;
+    if (!parsed) {
         XmlFile::diagnostic("XML contains errors\n");
         return new Phase;
     }

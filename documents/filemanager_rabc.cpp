@@ -78,7 +78,7 @@ void readEntries(XmlFile::Input &input, RabcRecord *record) {
 
 RabcRecord *FileManager::readRabc(const QString &path, bool *complete) const {
     auto *record = new RabcRecord;
-    XmlFile::Input input(path);
+    XmlFile::Input input(path, QLatin1String("program_execution"));
     XmlFile::takePath(input, path, record, "Error opening RABC file\n");
 
     QXmlStreamReader &reader = input.reader();
@@ -89,7 +89,7 @@ RabcRecord *FileManager::readRabc(const QString &path, bool *complete) const {
         }
     }
     if (complete)
-        *complete = input.isComplete();
+        *complete = input.isComplete() && input.isOwnKind();
     return record;
 }
 

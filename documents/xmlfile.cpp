@@ -36,8 +36,9 @@ bool save(const QString &path, const std::function<void(QXmlStreamWriter &)> &wr
     return file.commit();
 }
 
-Input::Input(const QString &path)
-    : m_file(path) {
+Input::Input(const QString &path, QLatin1String kindRoot)
+    : m_file(path)
+    , m_kindRoot(kindRoot) {
     // Not in text mode: the parser normalises line ends itself, and text mode would also drop
     // the 0x0D bytes inside UTF-16 characters.
     m_open = m_file.open(QIODevice::ReadOnly);
@@ -60,7 +61,34 @@ bool Input::next() {
         m_held = false;
     else
         m_reader.readNext();
+    // Every token reaches the readers through here once, a held one too.
+    if (m_reader.isStartElement())
+        noteStartElement();
     return !m_reader.atEnd() && !m_reader.hasError();
+}
+
+void Input::noteStartElement() {
+    const QStringRef name = m_reader.name();
+    if (m_root.isNull())
+        m_root = name.toString();
+    if (name == m_kindRoot)
+        ++m_kindElements;
+}
+
+bool Input::isOwnKind() const {
+    static const QLatin1String kindRoots[] = {
+        QLatin1String("program"),           QLatin1String("phase"),
+        QLatin1String("program_execution"), QLatin1String("values"),
+        QLatin1String("config_washer"),     QLatin1String("Plan"),
+        QLatin1String("velmora_config"),
+    };
+    if (m_kindElements == 0)
+        return false;
+    for (const QLatin1String &root : kindRoots) {
+        if (m_root == root && root != m_kindRoot)
+            return false;
+    }
+    return true;
 }
 
 QString Input::elementText() {
