@@ -1,6 +1,7 @@
 #include "currencytable.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "recordtestutil.h"
 #include "scripteddialogs.h"
 #include "windowtest.h"
 
@@ -90,6 +91,48 @@ QString unreadableWidget(QDialog *dialog) {
     return QString();
 }
 
+// Small files of each kind, without the layout the writers give: a save rewrites them visibly.
+const QByteArray programXml = "<program name=\"Cotton\" comments=\"kept\"><phase><time>7</time>"
+                              "</phase></program>";
+const QByteArray phaseXml = "<phase comments=\"phase\"><time>9</time></phase>";
+const QByteArray rabcXml = "<program_execution program_name=\"Cotton\"><phase_execution "
+                           "num_phase=\"1\"><record level=\"10\" temperature=\"20\" error=\"\"/>"
+                           "</phase_execution></program_execution>";
+const QByteArray statisticsXml
+    = "<values serial_number=\"SN-1\"><total><E1>4</E1></total></values>";
+const QByteArray configXml = "<config_washer comments=\"config\"><language>2</language>"
+                             "</config_washer>";
+const QByteArray planXml = "<Plan id=\"4\" comments=\"plan\"><Price>2.5</Price></Plan>";
+const QByteArray settingsXml = "<velmora_config><language>3</language></velmora_config>";
+
+// The file commands of each tab that opens a document, and where its document keeps its path.
+struct DocumentTab
+{
+    const char *name;
+    DocumentKind kind;
+    const char *extension;
+    QPushButton *MainWindowForm::*open;
+    QPushButton *MainWindowForm::*save;
+    QString (*documentPath)(MainWindow &);
+};
+
+const DocumentTab documentTabs[] = {
+    {"Programs", DocumentKind::Program, "prg", &MainWindowForm::buttonOpenProgram,
+     &MainWindowForm::buttonSaveProgram,
+     [](MainWindow &w) { return WindowTest::program(w)->path(); }},
+    {"R.A.B.C.", DocumentKind::Rabc, "rabc", &MainWindowForm::buttonOpenRABC,
+     &MainWindowForm::buttonSaveRABC, [](MainWindow &w) { return WindowTest::rabc(w)->path(); }},
+    {"Historical", DocumentKind::Historical, "sts", &MainWindowForm::buttonOpenHistorical,
+     &MainWindowForm::buttonSaveHistorical,
+     [](MainWindow &w) { return WindowTest::historical(w)->path(); }},
+    {"Config", DocumentKind::Config, "cfg", &MainWindowForm::buttonOpenConfig,
+     &MainWindowForm::buttonSaveConfig,
+     [](MainWindow &w) { return WindowTest::config(w)->path(); }},
+    {"Price Plan", DocumentKind::PricePlan, "plan", &MainWindowForm::buttonOpenPricePlan,
+     &MainWindowForm::buttonSavePricePlan,
+     [](MainWindow &w) { return WindowTest::pricePlan(w)->path(); }},
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -113,6 +156,8 @@ private slots:
     void closeQuestions();
     void closeKeepsUnsavedLibrary_data();
     void closeKeepsUnsavedLibrary();
+    void fileOfAnotherKindNeverSavedOver_data();
+    void fileOfAnotherKindNeverSavedOver();
     void languageChangeResetsOnlyFormTexts();
     void otherChangeEventsReachTheBase();
     void styleFallsBackToFusion();
@@ -607,6 +652,73 @@ void TestMainWindow::closeKeepsUnsavedLibrary() {
     } else {
         QCOMPARE(phase->path(),
                  path == QLatin1String("NEW_PHASE") ? path : QDir(work).filePath(path));
+    }
+}
+
+void TestMainWindow::fileOfAnotherKindNeverSavedOver_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("ownKind");
+
+    const QByteArray own[] = {programXml, rabcXml, statisticsXml, configXml, planXml};
+    const QByteArray others[][2] = {{configXml, phaseXml},
+                                    {programXml, statisticsXml},
+                                    {rabcXml, planXml},
+                                    {planXml, programXml},
+                                    {configXml, settingsXml}};
+    for (int tab = 0; tab < 5; ++tab) {
+        const char *name = documentTabs[tab].name;
+        QTest::addRow("%s: own kind", name) << tab << own[tab] << true;
+        QTest::addRow("%s: another kind", name) << tab << others[tab][0] << false;
+        QTest::addRow("%s: a second other kind", name) << tab << others[tab][1] << false;
+    }
+}
+
+// A file of another kind opens as a file read in part: warned once, and Save never writes the
+// tab's document over it unasked.
+void TestMainWindow::fileOfAnotherKindNeverSavedOver() {
+    QFETCH(int, tab);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, ownKind);
+    const DocumentTab &documents = documentTabs[tab];
+
+    const QString file = WindowFixture::documentPath(
+        documents.kind, QStringLiteral("file.") + QLatin1String(documents.extension));
+    const QByteArray bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + content;
+    QVERIFY(writeBytes(file, bytes));
+    window = makeWindow();
+    // The Programs tab has a program of its own that a file read in part must not replace.
+    if (documents.kind == DocumentKind::Program)
+        ui().buttonCreateNewProgram->click();
+    const QString before = documents.documentPath(*window);
+
+    dialogs.answerOpenFile(file);
+    if (!ownKind)
+        dialogs.answerWarning();
+    (ui().*documents.open)->click();
+    QCOMPARE(dialogs.texts().count(QStringLiteral("The file could not be read in full.")),
+             ownKind ? 0 : 1);
+    const bool replaced = ownKind || documents.kind != DocumentKind::Program;
+    QCOMPARE(documents.documentPath(*window), replaced ? file : before);
+
+    // Save checks a plan's dates first: the user has given valid ones.
+    if (documents.kind == DocumentKind::PricePlan) {
+        WindowTest::pricePlan(*window)->setIniDate(QDate(2021, 6, 1));
+        WindowTest::pricePlan(*window)->setEndDate(QDate(2021, 9, 30));
+    }
+    // Saved in place, or, for a file of another kind, only under a name the user gives.
+    if (!ownKind)
+        dialogs.answerSaveFile(QString());
+    const int callsBefore = dialogs.calls.size();
+    (ui().*documents.save)->click();
+    QCOMPARE(dialogs.calls.size(), callsBefore + (ownKind ? 0 : 1));
+    if (ownKind) {
+        QVERIFY(WindowFixture::fileBytes(file) != bytes);
+        QVERIFY(WindowFixture::fileBytes(file).startsWith(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"));
+    } else {
+        QCOMPARE(dialogs.calls.last().kind, ScriptedDialogs::SaveFile);
+        QCOMPARE(WindowFixture::fileBytes(file), bytes);
     }
 }
 

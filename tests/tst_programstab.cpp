@@ -118,6 +118,7 @@ private slots:
     void commandsWithoutProgramDoNothing();
     void addPhase_data();
     void addPhase();
+    void addUnreadablePhase_data();
     void addUnreadablePhase();
     void deletePhase_data();
     void deletePhase();
@@ -454,11 +455,22 @@ void TestProgramsTab::addPhase() {
     QVERIFY(modified());
 }
 
+void TestProgramsTab::addUnreadablePhase_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("cut off") << QByteArray("<phase><time>4</time><phase_type>WASH");
+    // Their phase elements read well, but the file is no phase file, or more than one phase.
+    QTest::newRow("a program file")
+        << QByteArray("<program name=\"Cotton\"><phase><time>4</time></phase></program>");
+    QTest::newRow("two phases") << QByteArray(
+        "<library><phase><time>4</time></phase><phase/></library>");
+}
+
 void TestProgramsTab::addUnreadablePhase() {
+    QFETCH(QByteArray, content);
     openProgram({washingPhase(40), washingPhase(50)});
     QFile broken(WindowFixture::documentPath(DocumentKind::Phase, QStringLiteral("Broken.phs")));
     QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("<?xml version=\"1.0\"?><phase><time>4</time><phase_type>WASH");
+    broken.write("<?xml version=\"1.0\"?>" + content);
     broken.close();
     fixture.dialogs.answerOpenFile(broken.fileName());
     fixture.dialogs.answerWarning();
