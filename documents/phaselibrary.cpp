@@ -23,6 +23,7 @@ void PhaseLibrary::deleteAllPhases() {
 
 void PhaseLibrary::reload(const FileManager *fileManager) {
     deleteAllPhases();
+    m_unreadFiles.clear();
     if (m_directory.isEmpty())
         return;
 
@@ -40,6 +41,16 @@ void PhaseLibrary::reload(const FileManager *fileManager) {
     const FileManager defaultManager;
     const FileManager *manager = fileManager ? fileManager : &defaultManager;
     m_phases.reserve(names.size());
-    for (const QString &name : qAsConst(names))
-        m_phases.append(manager->readPhase(dir.filePath(name)));
+    for (const QString &name : qAsConst(names)) {
+        const QString path = dir.filePath(name);
+        bool complete = false;
+        Phase *phase = manager->readPhase(path, &complete);
+        if (!complete) {
+            // What was read of it is no phase that saving could write back in its place.
+            delete phase;
+            phase = new Phase;
+            m_unreadFiles.append(path);
+        }
+        m_phases.append(phase);
+    }
 }

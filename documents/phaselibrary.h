@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class FileManager;
 class Phase;
@@ -29,13 +30,17 @@ public:
 
     // Replaces the phases by one phase for each "*.phs" file of the directory (any case of the
     // extension; plain, visible files only), in the order of their lower-case names. A file that
-    // cannot be read still gives its entry: a default phase with an empty path. A missing folder
-    // gives no phases.
+    // cannot be read in full (unreadable, broken, of another kind, more than one phase) still
+    // gives its entry: a default phase with an empty path. A missing folder gives no phases.
     void reload(const FileManager *fileManager);
+    // The files of the last reload that gave no phase of their own: none may be written over
+    // with a library phase, since each holds something else than one phase.
+    QStringList unreadFiles() const { return m_unreadFiles; }
 
 private:
     void deleteAllPhases();
 
     QList<Phase *> m_phases;
     QString m_directory;
+    QStringList m_unreadFiles;
 };

@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 
 // What the name field and the comments editor accept of an edit.
@@ -195,6 +197,13 @@ bool MainWindow::writeLibraryPhase(const Phase *phase) {
 }
 
 bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
+    // A library file that gave no phase of its own holds something else: it is not replaced.
+    const QFileInfo target(file);
+    const QStringList unread = phaseLibrary->unreadFiles();
+    if (std::any_of(unread.begin(), unread.end(),
+                    [&](const QString &path) { return QFileInfo(path) == target; }))
+        return false;
+
     const QString oldPath = phase->path();
     const QString oldName = phase->phaseName();
     phase->setPath(file);

@@ -46,6 +46,22 @@ std::unique_ptr<Phase> phaseOnDisk(const QString &path) {
     return std::unique_ptr<Phase>(FileManager().readPhase(path));
 }
 
+// Library files that give no phase of their own: a program, two phases, a phase cut off.
+QMap<QString, QByteArray> writeFilesOfNoPhase() {
+    const QMap<QString, QByteArray> files {
+        {QStringLiteral("B_program.phs"),
+         "<program name=\"Cotton\"><phase><time>5</time></phase></program>"},
+        {QStringLiteral("C_two.phs"), "<library><phase><time>7</time></phase><phase/></library>"},
+        {QStringLiteral("D_cut.phs"), "<phase comments=\"cut\"><time>4</ti"},
+    };
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        QFile written(phaseFile(file.key()));
+        if (!written.open(QIODevice::WriteOnly) || written.write(file.value()) != file->size())
+            return {};
+    }
+    return files;
+}
+
 QString filterPicture(int button, bool on) {
     return QStringLiteral("background-image: url(:/Phases/02_Fases/botonTipoFase%1_%2.png);")
         .arg(button)
@@ -83,6 +99,9 @@ private slots:
     void savedOverAnotherPhase_data();
     void savedOverAnotherPhase();
     void saveAllWithACancelledDialog();
+    void filesOfNoPhaseKeptOnExit();
+    void filesOfNoPhaseNotSavedOver_data();
+    void filesOfNoPhaseNotSavedOver();
     void deletePhase_data();
     void deletePhase();
     void deleteTheOnlyPhase();
@@ -406,6 +425,67 @@ void TestPhaseLibrary::savedOverAnotherPhase() {
     fixture.dialogs.answerQuestion(true);
     QVERIFY(fixture.window->close());
     QCOMPARE(phaseOnDisk(target)->time(), 44);
+}
+
+void TestPhaseLibrary::filesOfNoPhaseKeptOnExit() {
+    writeLibrary({Washing});
+    const QMap<QString, QByteArray> files = writeFilesOfNoPhase();
+    QCOMPARE(files.size(), 3);
+    openWindow();
+    // Listed like unreadable files: no name, no file to save to.
+    QCOMPARE(rowNames(), (QStringList {"A", "", "", ""}));
+    for (int row = 1; row < 4; ++row)
+        QVERIFY(phases().at(row)->path().isEmpty());
+
+    pressRow(0);
+    phases().at(0)->setTime(20);
+    state().phaseLibraryModified = true;
+    fixture.dialogs.answerQuestion(true);
+    QVERIFY(fixture.window->close());
+
+    QCOMPARE(phaseOnDisk(phaseFile("A.phs"))->time(), 20);
+    for (auto file = files.begin(); file != files.end(); ++file)
+        QCOMPARE(WindowFixture::fileBytes(phaseFile(file.key())), file.value());
+}
+
+void TestPhaseLibrary::filesOfNoPhaseNotSavedOver_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("newPhase");
+    QTest::newRow("save as over a program") << "B_program.phs" << false;
+    QTest::newRow("save as over two phases") << "C_two.phs" << false;
+    QTest::newRow("save as over a cut-off phase") << "D_cut.phs" << false;
+    QTest::newRow("new phase saved on exit over a program") << "B_program.phs" << true;
+}
+
+// Another phase saved under the name of such a file does not replace it: the user is told the
+// save failed, and the phase keeps its own file, or stays new.
+void TestPhaseLibrary::filesOfNoPhaseNotSavedOver() {
+    QFETCH(QString, target);
+    QFETCH(bool, newPhase);
+    writeLibrary({Washing});
+    const QMap<QString, QByteArray> files = writeFilesOfNoPhase();
+    QCOMPARE(files.size(), 3);
+    openWindow();
+    if (newPhase)
+        createPhase(3);
+    else
+        pressRow(0);
+    Phase *phase = phases().at(list()->currentRow());
+    const QString path = phase->path();
+
+    if (newPhase)
+        fixture.dialogs.answerQuestion(true);
+    fixture.dialogs.answerSaveFile(phaseFile(target));
+    fixture.dialogs.answerWarning();
+    if (newPhase)
+        QVERIFY(!fixture.window->close());
+    else
+        QTest::mouseClick(ui().buttonSavePhaseAs, Qt::LeftButton);
+
+    QCOMPARE(fixture.dialogs.calls.last().text, QStringLiteral("The file could not be saved."));
+    QCOMPARE(WindowFixture::fileBytes(phaseFile(target)), files.value(target));
+    QCOMPARE(phase->path(), path);
+    QCOMPARE(state().phaseLibraryModified, newPhase);
 }
 
 void TestPhaseLibrary::saveAsLeavesTheOldFile() {

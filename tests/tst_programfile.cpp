@@ -953,14 +953,28 @@ void TestProgramFile::libraryKeepsBrokenFiles() {
     QVERIFY(writeBytes(folder + "/1_good.phs", "<phase comments=\"good\"><time>4</time></phase>"));
     QVERIFY(writeBytes(folder + "/2_cut.phs", "<phase comments=\"cut\"><time>4</ti"));
     QVERIFY(writeBytes(folder + "/3_good.phs", "<phase><time>6</time></phase>"));
+    // Files whose phase elements read well, but that hold a program or more than one phase.
+    QVERIFY(
+        writeBytes(folder + "/4_program.phs", "<program><phase><time>5</time></phase></program>"));
+    QVERIFY(writeBytes(folder + "/5_two.phs",
+                       "<library><phase><time>7</time></phase><phase/></library>"));
 
     PhaseLibrary library;
     library.setDirectory(folder);
     QCOMPARE(captureStdout([&] { library.reload(&m_files); }), notParsed);
-    QCOMPARE(library.phases().size(), 3);
+    QCOMPARE(library.phases().size(), 5);
     QCOMPARE(library.phases()[0]->time(), 4);
     QVERIFY(isDefaultPhase(library.phases()[1]));
     QCOMPARE(library.phases()[2]->time(), 6);
+    QVERIFY(isDefaultPhase(library.phases()[3]));
+    QVERIFY(isDefaultPhase(library.phases()[4]));
+    QCOMPARE(
+        library.unreadFiles(),
+        (QStringList {folder + "/2_cut.phs", folder + "/4_program.phs", folder + "/5_two.phs"}));
+
+    library.setDirectory(path("nowhere"));
+    library.reload(&m_files);
+    QVERIFY(library.unreadFiles().isEmpty());
 }
 
 void TestProgramFile::libraryMissingFolder() {
