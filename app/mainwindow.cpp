@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 #include "mainwindowform.h"
+#include "singleclickfilter.h"
 #include "tabbackgrounds.h"
 #include "typedvalue.h"
 
@@ -406,6 +407,11 @@ void MainWindow::setUpSpinBoxes() {
     auto *committer = new TypedValueCommitter(this);
     ui->listWidget->viewport()->installEventFilter(committer);
     ui->listWidgetPhaseLibrary->viewport()->installEventFilter(committer);
+
+    // Deleting a phase asks nothing: a double click deletes one phase, not the next one too.
+    auto *singleClick = new SingleClickFilter(this);
+    ui->buttonDeletePhase->installEventFilter(singleClick);
+    ui->buttonDeleteSelectedPhase->installEventFilter(singleClick);
 }
 
 void MainWindow::changeEvent(QEvent *event) {

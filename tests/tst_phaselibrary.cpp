@@ -105,6 +105,8 @@ private slots:
     void deletePhase_data();
     void deletePhase();
     void deleteTheOnlyPhase();
+    void deleteClickedTwice_data();
+    void deleteClickedTwice();
     void filterOnAndOff();
     void filterAfterRebuilds();
     void reReadRefillsOrRebuilds();
@@ -621,6 +623,30 @@ void TestPhaseLibrary::deleteTheOnlyPhase() {
     QTest::mouseClick(ui().buttonDeletePhase, Qt::LeftButton);
     QTest::mouseClick(ui().buttonSavePhase, Qt::LeftButton);
     QVERIFY(fixture.dialogs.calls.isEmpty());
+}
+
+void TestPhaseLibrary::deleteClickedTwice_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QStringList>("namesAfter");
+    QTest::newRow("double click") << true << QStringList {"A", "C", "D"};
+    QTest::newRow("two clicks") << false << QStringList {"A", "D"};
+}
+
+// Deleting asks nothing, so a double click, a common habit, must not take the next phase too.
+void TestPhaseLibrary::deleteClickedTwice() {
+    QFETCH(bool, doubleClick);
+    QFETCH(QStringList, namesAfter);
+    writeLibrary({Washing, Washing, Washing, Washing});
+    openWindow();
+    pressRow(1);
+
+    WindowFixture::clickTwice(ui().buttonDeletePhase, doubleClick);
+
+    QCOMPARE(rowNames(), namesAfter);
+    QStringList files;
+    for (const QString &name : namesAfter)
+        files.append(name + QStringLiteral(".phs"));
+    QCOMPARE(QDir(DocumentFolders::folderPath(DocumentKind::Phase)).entryList(QDir::Files), files);
 }
 
 void TestPhaseLibrary::filterOnAndOff() {

@@ -122,6 +122,8 @@ private slots:
     void addUnreadablePhase();
     void deletePhase_data();
     void deletePhase();
+    void deleteClickedTwice_data();
+    void deleteClickedTwice();
     void movePhase_data();
     void movePhase();
     void pressShowsThePhase();
@@ -520,6 +522,27 @@ void TestProgramsTab::deletePhase() {
         QCOMPARE(ui().listWidget->currentRow(), 0);
         QCOMPARE(ui().labelTime->value(), timesLeft.first());
     }
+}
+
+void TestProgramsTab::deleteClickedTwice_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QList<int>>("timesLeft");
+    QTest::newRow("double click") << true << QList<int> {1, 3, 4};
+    // Each delete leaves the first row selected.
+    QTest::newRow("two clicks") << false << QList<int> {3, 4};
+}
+
+void TestProgramsTab::deleteClickedTwice() {
+    QFETCH(bool, doubleClick);
+    QFETCH(QList<int>, timesLeft);
+    openProgram(
+        {washingPhase(40, 1), washingPhase(40, 2), washingPhase(40, 3), washingPhase(40, 4)});
+    press(1);
+
+    WindowFixture::clickTwice(ui().buttonDeleteSelectedPhase, doubleClick);
+
+    QCOMPARE(phaseTimes(), timesLeft);
+    QCOMPARE(ui().listWidget->count(), timesLeft.size());
 }
 
 void TestProgramsTab::movePhase_data() {

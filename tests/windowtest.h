@@ -106,6 +106,23 @@ public:
         return DocumentFolders::filePath(kind, fileName);
     }
 
+    // Two presses of the left button as the mouse gives them: as one double click, whose second
+    // press arrives as a double-click event, or as two clicks further apart than that.
+    static void clickTwice(QWidget *widget, bool doubleClick) {
+        const QPoint centre = widget->rect().center();
+        const auto send = [&](QEvent::Type type) {
+            const Qt::MouseButtons held
+                = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton, held,
+                              Qt::NoModifier);
+            QApplication::sendEvent(widget, &event);
+        };
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        send(doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+    }
+
     static QByteArray fileBytes(const QString &path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
