@@ -1,6 +1,7 @@
 #include "documentfolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace DocumentFolders {
 
@@ -34,6 +35,12 @@ QString filePath(DocumentKind kind, const QString &fileName) {
 
 QString settingsFilePath() {
     return filePath(DocumentKind::Settings, QStringLiteral("settings.set"));
+}
+
+bool isSameFile(const QString &a, const QString &b) {
+    // Not QFileInfo's ==, which takes two missing files for one: both canonical paths are empty.
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
 }
 
 } // namespace DocumentFolders

@@ -15,5 +15,8 @@ QString folderPath(DocumentKind kind);
 QString filePath(DocumentKind kind, const QString &fileName);
 // The settings file, "Settings/settings.set" under the working directory.
 QString settingsFilePath();
+// Whether both paths name one file that exists now, however spelled or linked. A path that
+// names no file is the same as no other: it has no identity to compare.
+bool isSameFile(const QString &a, const QString &b);
 
 } // namespace DocumentFolders

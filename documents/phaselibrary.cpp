@@ -1,5 +1,6 @@
 #include "phaselibrary.h"
 
+#include "documentfolders.h"
 #include "filemanager.h"
 #include "phase.h"
 
@@ -53,4 +54,18 @@ void PhaseLibrary::reload(const FileManager *fileManager) {
         }
         m_phases.append(phase);
     }
+}
+
+bool PhaseLibrary::isUnreadFile(const QString &file) const {
+    return std::any_of(m_unreadFiles.begin(), m_unreadFiles.end(), [&](const QString &unread) {
+        return DocumentFolders::isSameFile(unread, file);
+    });
+}
+
+void PhaseLibrary::phaseWrittenTo(const QString &file) {
+    m_unreadFiles.erase(std::remove_if(m_unreadFiles.begin(), m_unreadFiles.end(),
+                                       [&](const QString &unread) {
+                                           return DocumentFolders::isSameFile(unread, file);
+                                       }),
+                        m_unreadFiles.end());
 }

@@ -36,6 +36,11 @@ public:
     // The files of the last reload that gave no phase of their own: none may be written over
     // with a library phase, since each holds something else than one phase.
     QStringList unreadFiles() const { return m_unreadFiles; }
+    // Whether file exists now and is one of those files, under any spelling or through a link.
+    // The name of one that has since been removed is free.
+    bool isUnreadFile(const QString &file) const;
+    // A library phase was written to file: it holds a phase now, whatever stood there before.
+    void phaseWrittenTo(const QString &file);
 
 private:
     void deleteAllPhases();

@@ -16,10 +16,7 @@
 #include <valuecodec.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSignalBlocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -198,10 +195,7 @@ bool MainWindow::writeLibraryPhase(const Phase *phase) {
 
 bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
     // A library file that gave no phase of its own holds something else: it is not replaced.
-    const QFileInfo target(file);
-    const QStringList unread = phaseLibrary->unreadFiles();
-    if (std::any_of(unread.begin(), unread.end(),
-                    [&](const QString &path) { return QFileInfo(path) == target; }))
+    if (phaseLibrary->isUnreadFile(file))
         return false;
 
     const QString oldPath = phase->path();
@@ -209,6 +203,7 @@ bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
     phase->setPath(file);
     phase->setPhaseName(ValueCodec::displayNameFromPath(file));
     if (fileManager->writePhase(phase)) {
+        phaseLibrary->phaseWrittenTo(file);
         libraryPhasesNotWritten.removeAll(phase);
         dropPhasesSavedOver(phase);
         return true;
@@ -219,7 +214,6 @@ bool MainWindow::writeLibraryPhaseTo(Phase *phase, const QString &file) {
 }
 
 void MainWindow::dropPhasesSavedOver(Phase *saved) {
-    const QFileInfo file(saved->path());
     Phase *const selected = selectedLibraryPhase();
     QList<Phase *> phases = phaseLibrary->phases();
     QList<Phase *> dropped;
@@ -227,7 +221,7 @@ void MainWindow::dropPhasesSavedOver(Phase *saved) {
     for (int row = phases.size() - 1; row >= 0; --row) {
         Phase *other = phases.at(row);
         if (other == saved || other->path().isEmpty() || other->path() == newPhaseMarker()
-            || QFileInfo(other->path()) != file)
+            || !DocumentFolders::isSameFile(other->path(), saved->path()))
             continue;
         dropped.append(phases.takeAt(row));
         libraryPhasesNotWritten.removeAll(dropped.last());

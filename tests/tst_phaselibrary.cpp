@@ -102,6 +102,8 @@ private slots:
     void filesOfNoPhaseKeptOnExit();
     void filesOfNoPhaseNotSavedOver_data();
     void filesOfNoPhaseNotSavedOver();
+    void fileOfNoPhaseRemoved_data();
+    void fileOfNoPhaseRemoved();
     void deletePhase_data();
     void deletePhase();
     void deleteTheOnlyPhase();
@@ -452,22 +454,37 @@ void TestPhaseLibrary::filesOfNoPhaseKeptOnExit() {
 
 void TestPhaseLibrary::filesOfNoPhaseNotSavedOver_data() {
     QTest::addColumn<QString>("target");
+    // The name the file dialog gives, when not the target's own; a link to the target when
+    // made after the start.
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("link");
     QTest::addColumn<bool>("newPhase");
-    QTest::newRow("save as over a program") << "B_program.phs" << false;
-    QTest::newRow("save as over two phases") << "C_two.phs" << false;
-    QTest::newRow("save as over a cut-off phase") << "D_cut.phs" << false;
-    QTest::newRow("new phase saved on exit over a program") << "B_program.phs" << true;
+    QTest::newRow("save as over a program") << "B_program.phs" << QString() << false << false;
+    QTest::newRow("save as over two phases") << "C_two.phs" << QString() << false << false;
+    QTest::newRow("save as over a cut-off phase") << "D_cut.phs" << QString() << false << false;
+    QTest::newRow("save as over a program, spelled otherwise")
+        << "B_program.phs" << QStringLiteral("../Phase_Library/./B_program.phs") << false << false;
+    QTest::newRow("save as through a link to a program")
+        << "B_program.phs" << QStringLiteral("Link.phs") << true << false;
+    QTest::newRow("new phase saved on exit over a program")
+        << "B_program.phs" << QString() << false << true;
 }
 
 // Another phase saved under the name of such a file does not replace it: the user is told the
 // save failed, and the phase keeps its own file, or stays new.
 void TestPhaseLibrary::filesOfNoPhaseNotSavedOver() {
     QFETCH(QString, target);
+    QFETCH(QString, answer);
+    QFETCH(bool, link);
     QFETCH(bool, newPhase);
+    if (answer.isEmpty())
+        answer = target;
     writeLibrary({Washing});
     const QMap<QString, QByteArray> files = writeFilesOfNoPhase();
     QCOMPARE(files.size(), 3);
     openWindow();
+    if (link)
+        QVERIFY(QFile::link(phaseFile(target), phaseFile(answer)));
     if (newPhase)
         createPhase(3);
     else
@@ -477,7 +494,7 @@ void TestPhaseLibrary::filesOfNoPhaseNotSavedOver() {
 
     if (newPhase)
         fixture.dialogs.answerQuestion(true);
-    fixture.dialogs.answerSaveFile(phaseFile(target));
+    fixture.dialogs.answerSaveFile(phaseFile(answer));
     fixture.dialogs.answerWarning();
     if (newPhase)
         QVERIFY(!fixture.window->close());
@@ -488,6 +505,62 @@ void TestPhaseLibrary::filesOfNoPhaseNotSavedOver() {
     QCOMPARE(WindowFixture::fileBytes(phaseFile(target)), files.value(target));
     QCOMPARE(phase->path(), path);
     QCOMPARE(state().phaseLibraryModified, newPhase);
+}
+
+void TestPhaseLibrary::fileOfNoPhaseRemoved_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("newPhase");
+    QTest::newRow("save as onto a new name") << "Fresh.phs" << false;
+    QTest::newRow("save as onto the removed file's name") << "B_program.phs" << false;
+    QTest::newRow("new phase saved on exit onto a new name") << "Fresh.phs" << true;
+    QTest::newRow("new phase saved on exit onto the removed file's name")
+        << "B_program.phs" << true;
+}
+
+// Once such a file has gone, its name and every other are free again: the guard holds only
+// for a file that is there.
+void TestPhaseLibrary::fileOfNoPhaseRemoved() {
+    QFETCH(QString, target);
+    QFETCH(bool, newPhase);
+    writeLibrary({Washing});
+    QCOMPARE(writeFilesOfNoPhase().size(), 3);
+    openWindow();
+    QVERIFY(QFile::remove(phaseFile(QStringLiteral("B_program.phs"))));
+    if (newPhase)
+        createPhase(5);
+    else
+        pressRow(0);
+    Phase *phase = phases().at(list()->currentRow());
+    phase->setTime(20);
+    state().phaseLibraryModified = true;
+
+    if (newPhase)
+        fixture.dialogs.answerQuestion(true);
+    fixture.dialogs.answerSaveFile(phaseFile(target));
+    if (newPhase) {
+        QVERIFY(fixture.window->close());
+    } else {
+        QTest::mouseClick(ui().buttonSavePhaseAs, Qt::LeftButton);
+        QCOMPARE(phase->path(), phaseFile(target));
+        QVERIFY(!state().phaseLibraryModified);
+    }
+
+    QVERIFY(fixture.dialogs.allAnswered());
+    QVERIFY(!fixture.dialogs.texts().contains(QStringLiteral("The file could not be saved.")));
+    QCOMPARE(phaseOnDisk(phaseFile(target))->time(), 20);
+    QCOMPARE(phaseOnDisk(phaseFile(target))->phaseType(), int(newPhase ? Spin : Washing));
+    if (newPhase)
+        return;
+
+    // The file written holds a phase of the library now: saving onto it again is no overwrite
+    // of a file of another kind.
+    phase->setTime(30);
+    state().phaseLibraryModified = true;
+    fixture.dialogs.answerSaveFile(phaseFile(target));
+    QTest::mouseClick(ui().buttonSavePhaseAs, Qt::LeftButton);
+    QVERIFY(fixture.dialogs.allAnswered());
+    QCOMPARE(phaseOnDisk(phaseFile(target))->time(), 30);
+    QVERIFY(!state().phaseLibraryModified);
 }
 
 void TestPhaseLibrary::saveAsLeavesTheOldFile() {
