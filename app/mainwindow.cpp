@@ -408,7 +408,8 @@ void MainWindow::setUpSpinBoxes() {
     ui->listWidget->viewport()->installEventFilter(committer);
     ui->listWidgetPhaseLibrary->viewport()->installEventFilter(committer);
 
-    // Deleting a phase asks nothing: a double click deletes one phase, not the next one too.
+    // Deleting a phase asks nothing: a double click or a quick burst of clicks deletes one phase,
+    // not the next ones too.
     auto *singleClick = new SingleClickFilter(this);
     ui->buttonDeletePhase->installEventFilter(singleClick);
     ui->buttonDeleteSelectedPhase->installEventFilter(singleClick);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 
-// Takes the second press of a double click away from the buttons it watches, so that a double
-// click acts once. Two clicks further apart than the double-click interval still act twice.
-// For commands that ask nothing before they act, such as deleting a phase.
+// Lets one click act out of a quick burst on the buttons it watches: a press (or double click)
+// of the left button that comes within the double-click interval of the previous one on the
+// same button acts on nothing. So a double or triple click acts once, while two clicks further
+// apart than the interval still act twice. For commands that ask nothing before they act, such
+// as deleting a phase.
 class SingleClickFilter : public QObject
 {
 public:
@@ -12,4 +15,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The time stamp of the last press on each button watched, whether it acted or not, so
+    // that a burst stays one click however long it lasts.
+    QHash<QObject *, ulong> lastPress;
 };

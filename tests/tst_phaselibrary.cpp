@@ -107,8 +107,8 @@ private slots:
     void deletePhase_data();
     void deletePhase();
     void deleteTheOnlyPhase();
-    void deleteClickedTwice_data();
-    void deleteClickedTwice();
+    void deleteClickedInBursts_data();
+    void deleteClickedInBursts();
     void filterOnAndOff();
     void filterAfterRebuilds();
     void reReadRefillsOrRebuilds();
@@ -698,23 +698,22 @@ void TestPhaseLibrary::deleteTheOnlyPhase() {
     QVERIFY(fixture.dialogs.calls.isEmpty());
 }
 
-void TestPhaseLibrary::deleteClickedTwice_data() {
-    QTest::addColumn<bool>("doubleClick");
-    QTest::addColumn<QStringList>("namesAfter");
-    QTest::newRow("double click") << true << QStringList {"A", "C", "D"};
-    QTest::newRow("two clicks") << false << QStringList {"A", "D"};
+void TestPhaseLibrary::deleteClickedInBursts_data() {
+    WindowFixture::clickBurstRows();
 }
 
-// Deleting asks nothing, so a double click, a common habit, must not take the next phase too.
-void TestPhaseLibrary::deleteClickedTwice() {
-    QFETCH(bool, doubleClick);
-    QFETCH(QStringList, namesAfter);
+// Deleting asks nothing, so a double click, a common habit, or a few quick clicks of a user
+// unsure the first one was taken, must not take the next phases too.
+void TestPhaseLibrary::deleteClickedInBursts() {
+    QFETCH(QList<int>, pressTimes);
+    QFETCH(int, acts);
     writeLibrary({Washing, Washing, Washing, Washing});
     openWindow();
     pressRow(1);
 
-    WindowFixture::clickTwice(ui().buttonDeletePhase, doubleClick);
+    WindowFixture::clickAt(ui().buttonDeletePhase, pressTimes);
 
+    const QStringList namesAfter = acts == 1 ? QStringList {"A", "C", "D"} : QStringList {"A", "D"};
     QCOMPARE(rowNames(), namesAfter);
     QStringList files;
     for (const QString &name : namesAfter)

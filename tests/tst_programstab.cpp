@@ -122,8 +122,8 @@ private slots:
     void addUnreadablePhase();
     void deletePhase_data();
     void deletePhase();
-    void deleteClickedTwice_data();
-    void deleteClickedTwice();
+    void deleteClickedInBursts_data();
+    void deleteClickedInBursts();
     void movePhase_data();
     void movePhase();
     void pressShowsThePhase();
@@ -524,23 +524,21 @@ void TestProgramsTab::deletePhase() {
     }
 }
 
-void TestProgramsTab::deleteClickedTwice_data() {
-    QTest::addColumn<bool>("doubleClick");
-    QTest::addColumn<QList<int>>("timesLeft");
-    QTest::newRow("double click") << true << QList<int> {1, 3, 4};
-    // Each delete leaves the first row selected.
-    QTest::newRow("two clicks") << false << QList<int> {3, 4};
+void TestProgramsTab::deleteClickedInBursts_data() {
+    WindowFixture::clickBurstRows();
 }
 
-void TestProgramsTab::deleteClickedTwice() {
-    QFETCH(bool, doubleClick);
-    QFETCH(QList<int>, timesLeft);
+void TestProgramsTab::deleteClickedInBursts() {
+    QFETCH(QList<int>, pressTimes);
+    QFETCH(int, acts);
     openProgram(
         {washingPhase(40, 1), washingPhase(40, 2), washingPhase(40, 3), washingPhase(40, 4)});
     press(1);
 
-    WindowFixture::clickTwice(ui().buttonDeleteSelectedPhase, doubleClick);
+    WindowFixture::clickAt(ui().buttonDeleteSelectedPhase, pressTimes);
 
+    // Each delete leaves the first row selected.
+    const QList<int> timesLeft = acts == 1 ? QList<int> {1, 3, 4} : QList<int> {3, 4};
     QCOMPARE(phaseTimes(), timesLeft);
     QCOMPARE(ui().listWidget->count(), timesLeft.size());
 }

@@ -106,21 +106,51 @@ public:
         return DocumentFolders::filePath(kind, fileName);
     }
 
-    // Two presses of the left button as the mouse gives them: as one double click, whose second
-    // press arrives as a double-click event, or as two clicks further apart than that.
-    static void clickTwice(QWidget *widget, bool doubleClick) {
+    // Clicks of the left button whose presses come at these times (ms), each released at once,
+    // as the window system gives them: a press within the double-click interval of the one
+    // before arrives as a double-click event, unless that one was a double click itself.
+    static void clickAt(QWidget *widget, const QList<int> &pressTimes) {
         const QPoint centre = widget->rect().center();
-        const auto send = [&](QEvent::Type type) {
+        const auto send = [&](QEvent::Type type, ulong time) {
             const Qt::MouseButtons held
                 = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
             QMouseEvent event(type, centre, widget->mapToGlobal(centre), Qt::LeftButton, held,
                               Qt::NoModifier);
+            event.setTimestamp(time);
             QApplication::sendEvent(widget, &event);
         };
-        send(QEvent::MouseButtonPress);
-        send(QEvent::MouseButtonRelease);
-        send(doubleClick ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress);
-        send(QEvent::MouseButtonRelease);
+        // Well past any time stamp of an earlier click by QTest, so no burst starts before.
+        constexpr ulong start = 10000000;
+        const ulong interval = ulong(QApplication::doubleClickInterval());
+        ulong previous = 0;
+        bool previousDouble = true;
+        for (const int at : pressTimes) {
+            const ulong time = start + ulong(at);
+            const bool isDouble = !previousDouble && time - previous < interval;
+            send(isDouble ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, time);
+            send(QEvent::MouseButtonRelease, time + 1);
+            previous = time;
+            previousDouble = isDouble;
+        }
+    }
+
+    // Rows of a test table of clicks on a command that asks nothing before it acts: the
+    // presses' times, and how many times the command acts.
+    static void clickBurstRows() {
+        QTest::addColumn<QList<int>>("pressTimes");
+        QTest::addColumn<int>("acts");
+        const int interval = QApplication::doubleClickInterval();
+        QVERIFY(interval >= 100);
+        QTest::newRow("one click") << QList<int> {0} << 1;
+        QTest::newRow("double click") << QList<int> {0, interval / 2} << 1;
+        QTest::newRow("triple click") << QList<int> {0, interval / 4, interval / 2} << 1;
+        // Each press close to the one before: one burst, however long it lasts.
+        QTest::newRow("burst longer than the interval")
+            << QList<int> {0, interval * 3 / 4, interval * 3 / 2, interval * 9 / 4} << 1;
+        QTest::newRow("two clicks apart") << QList<int> {0, interval + 100} << 2;
+        QTest::newRow("two clicks the interval apart") << QList<int> {0, interval} << 2;
+        QTest::newRow("two double clicks apart")
+            << QList<int> {0, interval / 4, interval * 2, interval * 9 / 4} << 2;
     }
 
     static QByteArray fileBytes(const QString &path) {
